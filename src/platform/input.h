@@ -1,0 +1,29 @@
+// The user's input, as drivers deliver it. Each call checks that the target can take input now
+// (it exists, belongs to the active window, is visible and enabled; a menu item is on the window
+// and not greyed) and answers an empty string when it queued the input, otherwise why not.
+// The queued input is carried out when a message loop dispatches it, in Windows' order: focus
+// changes (kill-focus before set-focus notifications) first, then the command.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win_types.h"
+
+std::string PostMenuCommand(HWND window, UINT commandId);
+std::string PostClick(HWND button);
+// Replaces an edit field's text (cut to its limit), then one EN_CHANGE.
+std::string PostTyping(HWND edit, const std::string& text);
+std::string PostFocus(HWND control);
+// The list's selection becomes exactly these items, then LBN_SELCHANGE if the list notifies.
+std::string PostSelection(HWND list, const std::vector<int>& items);
+std::string PostDoubleClick(HWND list, int item);
+// VK_RETURN (the default push button's command, IDOK when none) or VK_ESCAPE (IDCANCEL) to `window`.
+std::string PostKey(HWND window, WPARAM virtualKey);
+// A scroll bar control (bar SB_CTL) or a window's own bar (SB_VERT / SB_HORZ).
+std::string PostScroll(HWND window, int bar, int code, int position);
+std::string PostResize(HWND window, int clientWidth, int clientHeight);
+std::string PostMinimize(HWND window);
+std::string PostRestore(HWND window);
+// A dialog gets WM_COMMAND IDCANCEL; a top-level window WM_CLOSE.
+std::string PostClose(HWND window);
