@@ -15,5 +15,12 @@ using WinMainFunction = int (*)(HINSTANCE instance, HINSTANCE previous, const st
 // and finds its classes registered. Answers WinMain's result.
 int RunProgram(Driver& driver, const ResourceSet& resources, WinMainFunction winMain, int showCommand = SW_SHOWNORMAL);
 
+// A driver ends the run early (a script that has run out, a failed expectation): RunProgram
+// unwinds to its caller and answers `exitCode`.
+struct ProgramStopped {
+    int exitCode = 0;
+};
+[[noreturn]] void StopProgram(int exitCode);
+
 // Destroys every window and menu and empties the queue (tests start each run clean).
 void ResetWindowing();
