@@ -1,0 +1,46 @@
+#include "plans/exercise_list.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/windows.h"
+#include "shell/text_helpers.h"
+
+ExerciseEntry gExerciseList[kExerciseCount];
+
+namespace {
+constexpr int kLineBufferSize = 79;  // at most 78 characters a line
+constexpr std::size_t kRateWidth = 5;
+// The files hold gross rates; the table holds the part above rest.
+constexpr double kRestingRate = 0.01;
+
+void ParseExerciseLine(std::string_view line, ExerciseEntry& entry) {
+    std::size_t comma = line.find(',');
+    std::string_view name = line.substr(0, comma == std::string_view::npos ? line.find_first_of("\r\n") : comma);
+    CopyInto(entry.name, name);
+    std::string_view rate = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1, kRateWidth);
+    entry.rate = static_cast<float>(LeadingNumber(rate) - kRestingRate);
+}
+}  // namespace
+
+void LoadExerciseList(int order) {
+    const char* fileName = order == kExerciseOrderNumerical ? kExerciseFileNumerical : kExerciseFileAlphabetical;
+    HFILE handle = _lopen(fileName, OF_READ);
+    if (handle == HFILE_ERROR) {
+        MessageBox(HWND(), "file not found.", fileName, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        return;
+    }
+    std::FILE* stream = StreamOnHandle(handle, "rt");
+    if (stream == nullptr) {
+        _lclose(handle);
+        MessageBox(HWND(), "Error in fdopen() exercise file.", "Quorvin ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        return;
+    }
+    char line[kLineBufferSize];
+    for (int i = 0; i < kExerciseCount && std::fgets(line, sizeof line, stream) != nullptr; ++i) {
+        ParseExerciseLine(std::string_view(line, std::strlen(line)), gExerciseList[i]);
+    }
+    std::fclose(stream);
+}

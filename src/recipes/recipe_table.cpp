@@ -1,0 +1,7 @@
+#include "recipes/recipe_table.h"
+
+RecipeRecord gRecipe;
+
+void ClearRecipe() {
+    gRecipe = RecipeRecord{};
+}

@@ -1,0 +1,60 @@
+#include "user/options.h"
+
+#include "platform/files.h"
+#include "shell/little_endian.h"
+
+Options gOptions;
+
+namespace {
+constexpr int kOptionsFileSize = 8;
+
+bool IsDatabaseChoice(std::int16_t value) {
+    return value == kDatabaseProfessional || value == kDatabasePersonal;
+}
+
+bool IsRdaSystem(std::int16_t value) {
+    return value >= kRdaSystemNas && value <= kRdaSystemPersonal;
+}
+}  // namespace
+
+void LoadOptions() {
+    gOptions = Options{};
+    HFILE file = _lopen(kOptionsFileName, OF_READ);
+    if (file == HFILE_ERROR) {
+        return;
+    }
+    unsigned char bytes[kOptionsFileSize];
+    long got = _lread(file, bytes, kOptionsFileSize);
+    _lclose(file);
+    if (got != kOptionsFileSize) {
+        return;
+    }
+    float caloriesPerPound = ReadLittleFloat(bytes);
+    auto database = static_cast<std::int16_t>(ReadLittle16(bytes + 4));
+    auto rdaSystem = static_cast<std::int16_t>(ReadLittle16(bytes + 6));
+    // Out-of-range choices would check no menu item and select no RDA line.
+    if (!IsDatabaseChoice(database) || !IsRdaSystem(rdaSystem)) {
+        return;
+    }
+    gOptions.caloriesPerPound = caloriesPerPound;
+    gOptions.database = database;
+    gOptions.rdaSystem = rdaSystem;
+    gOptions.defaultRdaSystem = rdaSystem;
+    gOptions.defaultDatabase = database;
+}
+
+void SaveOptions() {
+    HFILE file = _lcreat(kOptionsFileName, 0);
+    if (file == HFILE_ERROR) {
+        return;
+    }
+    unsigned char bytes[kOptionsFileSize];
+    WriteLittleFloat(bytes, gOptions.caloriesPerPound);
+    WriteLittle16(bytes + 4, static_cast<std::uint16_t>(gOptions.database));
+    WriteLittle16(bytes + 6, static_cast<std::uint16_t>(gOptions.rdaSystem));
+    _lwrite(file, bytes, 4);
+    _lwrite(file, bytes + 4, 2);
+    _lwrite(file, bytes + 6, 2);
+    _lclose(file);
+    gOptions.defaultRdaSystem = gOptions.rdaSystem;
+}

@@ -1,0 +1,28 @@
+// The three settings that outlive a run, and globalop.dat that keeps them.
+#pragma once
+
+#include <cstdint>
+
+constexpr const char* kOptionsFileName = "globalop.dat";
+
+// Menu command numbers double as the stored values.
+constexpr std::int16_t kDatabaseProfessional = 43;
+constexpr std::int16_t kDatabasePersonal = 44;
+constexpr std::int16_t kRdaSystemNas = 12;
+constexpr std::int16_t kRdaSystemPersonal = 18;
+
+struct Options {
+    float caloriesPerPound = 3500.0f;
+    std::int16_t database = kDatabasePersonal;
+    std::int16_t defaultDatabase = kDatabasePersonal;
+    std::int16_t rdaSystem = kRdaSystemNas;
+    std::int16_t defaultRdaSystem = kRdaSystemNas;
+};
+
+extern Options gOptions;
+
+// Reads globalop.dat. A missing file, one shorter than its 8 bytes, or one whose database or RDA
+// system is not a known choice leaves the built-in values.
+void LoadOptions();
+// Writes globalop.dat anew; silently does nothing when it cannot be created.
+void SaveOptions();

@@ -1,0 +1,60 @@
+#include "shell/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+TEST(LeadingNumber, ReadsTheLeadingNumberOnly) {
+    EXPECT_DOUBLE_EQ(LeadingNumber("2x"), 2.0);
+    EXPECT_DOUBLE_EQ(LeadingNumber("x2"), 0.0);
+    EXPECT_DOUBLE_EQ(LeadingNumber(""), 0.0);
+    EXPECT_DOUBLE_EQ(LeadingNumber(".5"), 0.5);
+    EXPECT_DOUBLE_EQ(LeadingNumber("-1.25kg"), -1.25);
+    EXPECT_DOUBLE_EQ(LeadingNumber("?"), 0.0);
+}
+
+TEST(LeadingNumber, DoesNotReadBeyondTheView) {
+    std::string_view digits = std::string_view("12345").substr(0, 2);
+    EXPECT_DOUBLE_EQ(LeadingNumber(digits), 12.0);
+}
+
+TEST(TruncateToInt, GoesTowardZeroAndStopsAtTheLimits) {
+    EXPECT_EQ(TruncateToInt(2.9), 2);
+    EXPECT_EQ(TruncateToInt(-2.9), -2);
+    EXPECT_EQ(TruncateToInt(1e12), std::numeric_limits<int>::max());
+    EXPECT_EQ(TruncateToInt(-1e12), std::numeric_limits<int>::min());
+    EXPECT_EQ(TruncateToInt(std::nan("")), 0);
+}
+
+TEST(FormatInto, CutsToTheBufferAndTerminates) {
+    char buffer[6];
+    EXPECT_EQ(FormatInto(buffer, sizeof buffer, "%2.2f", 1234.5678), 5);
+    EXPECT_STREQ(buffer, "1234.");
+    EXPECT_EQ(FormatInto(buffer, sizeof buffer, "%d", 7), 1);
+    EXPECT_STREQ(buffer, "7");
+}
+
+TEST(FormatText, FormatsAnyLength) {
+    EXPECT_EQ(FormatText("%+d Cal", 250), "+250 Cal");
+    EXPECT_EQ(FormatText("%s", std::string(500, 'a').c_str()).size(), 500u);
+    EXPECT_EQ(FormatText("%s", ""), "");
+}
+
+TEST(CopyInto, TerminatesWithinTheBuffer) {
+    char buffer[4] = {'x', 'x', 'x', 'x'};
+    CopyInto(buffer, "abcdef");
+    EXPECT_STREQ(buffer, "abc");
+}
+
+TEST(NameBeforeLastBracket, CutsBeforeTheLastBracketAndItsBlanks) {
+    EXPECT_EQ(NameBeforeLastBracket("Apple [1 medium]", 1), "Apple");
+    EXPECT_EQ(NameBeforeLastBracket("Walking  [4.20 cal/min]", 2), "Walking");
+    EXPECT_EQ(NameBeforeLastBracket("Odd [x] name [1 cup]", 1), "Odd [x] name");
+    EXPECT_EQ(NameBeforeLastBracket("No bracket", 1), "No bracket");
+    EXPECT_EQ(NameBeforeLastBracket("[1 cup]", 1), "");
+    EXPECT_EQ(NameBeforeLastBracket(" [1 cup]", 2), "");
+}
+}  // namespace
