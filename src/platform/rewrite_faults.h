@@ -1,0 +1,29 @@
+// Test-only seams of RewriteByCopy: a hook called before each step, and the lock wait.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+enum class RewriteStep {
+    Lock,
+    OpenSource,
+    OpenScratch,
+    Copy,
+    Flush,
+    Sync,
+    CloseScratch,
+    Rename,
+    SyncDirectory,
+};
+constexpr RewriteStep kRewriteSteps[] = {
+    RewriteStep::Lock,  RewriteStep::OpenSource,   RewriteStep::OpenScratch,
+    RewriteStep::Copy,  RewriteStep::Flush,        RewriteStep::Sync,
+    RewriteStep::CloseScratch, RewriteStep::Rename, RewriteStep::SyncDirectory,
+};
+
+// The hook answers true to make that step fail as if the system call had failed (or does not
+// return at all, to stand for a crash). An empty hook removes it.
+void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook);
+// How long a rewrite waits for another instance's lock before answering Busy.
+void SetRewriteLockWait(std::chrono::milliseconds wait);
+std::chrono::milliseconds DefaultRewriteLockWait();

@@ -1,0 +1,139 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "app/working_directory.h"
+#include "platform/rewrite.h"
+#include "platform/rewrite_faults.h"
+#include "platform/rewrite_helpers.h"
+
+namespace {
+
+const std::string kDatabase = "recipe.dbs";
+
+class RewriteTest : public ::testing::Test {
+protected:
+    RewriteTest() { WorkingDirectory::Write(kDatabase, oldContent); }
+    ~RewriteTest() override { SetRewriteFaultHook({}); }
+
+    void ExpectOldFileStands() {
+        EXPECT_EQ(WorkingDirectory::Read(kDatabase), oldContent);
+        EXPECT_FALSE(std::filesystem::exists(kScratchFileName)) << "the scratch file is removed";
+    }
+
+    WorkingDirectory workingDirectory_;
+    const std::string oldContent = Records(50);
+    const std::string newRecord = "NEW.......................\n";
+};
+
+TEST_F(RewriteTest, ReplacesTheFileWithTheCopy) {
+    EXPECT_EQ(RewriteByCopy(kDatabase, false, AppendRecord(newRecord)), RewriteStatus::Done);
+    EXPECT_EQ(WorkingDirectory::Read(kDatabase), oldContent + newRecord);
+    EXPECT_FALSE(std::filesystem::exists(kScratchFileName));
+}
+
+TEST_F(RewriteTest, AMissingFileIsNotCreatedUnlessAsked) {
+    bool copied = false;
+    auto copy = [&](std::FILE*, std::FILE*) { return copied = true; };
+    EXPECT_EQ(RewriteByCopy("exerplan.dbs", false, copy), RewriteStatus::SourceMissing);
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(std::filesystem::exists("exerplan.dbs"));
+    EXPECT_FALSE(std::filesystem::exists(kScratchFileName));
+}
+
+TEST_F(RewriteTest, AMissingFileReadsAsEmptyWhenItMayBeCreated) {
+    EXPECT_EQ(RewriteByCopy("exerplan.dbs", true, AppendRecord(newRecord)), RewriteStatus::Done);
+    EXPECT_EQ(WorkingDirectory::Read("exerplan.dbs"), newRecord);
+}
+
+TEST_F(RewriteTest, AnAbandonedCopyLeavesTheOldFile) {
+    auto halfThenGiveUp = [](std::FILE*, std::FILE* to) {
+        std::fputs("partial", to);
+        return false;
+    };
+    EXPECT_EQ(RewriteByCopy(kDatabase, false, halfThenGiveUp), RewriteStatus::CopyFailed);
+    ExpectOldFileStands();
+}
+
+TEST_F(RewriteTest, StreamErrorsFailTheCopyEvenWhenTheStepSaysYes) {
+    // A stream used the wrong way round is left in its error state, as by a failed read or write.
+    auto sourceInError = [](std::FILE* from, std::FILE* to) {
+        std::fputc('x', from);
+        return CopyAll(from, to);
+    };
+    auto scratchInError = [](std::FILE* from, std::FILE* to) {
+        std::fgetc(to);
+        return CopyAll(from, to);
+    };
+    EXPECT_EQ(RewriteByCopy(kDatabase, false, sourceInError), RewriteStatus::CopyFailed);
+    ExpectOldFileStands();
+    EXPECT_EQ(RewriteByCopy(kDatabase, false, scratchInError), RewriteStatus::CopyFailed);
+    ExpectOldFileStands();
+}
+
+TEST_F(RewriteTest, AnUnopenableScratchFileIsReported) {
+    std::filesystem::create_directory(kScratchFileName);
+    EXPECT_EQ(RewriteByCopy(kDatabase, false, AppendRecord(newRecord)), RewriteStatus::ScratchFailed);
+    EXPECT_EQ(WorkingDirectory::Read(kDatabase), oldContent);
+    EXPECT_TRUE(std::filesystem::is_directory(kScratchFileName)) << "what stood there is not removed";
+}
+
+TEST_F(RewriteTest, AScratchFileThatVanishesLeavesTheOldFile) {
+    // Another instance's Exit deletes the scratch file while this one is still writing it.
+    auto copyThenLoseScratch = [this](std::FILE* from, std::FILE* to) {
+        std::filesystem::remove(kScratchFileName);
+        return AppendRecord(newRecord)(from, to);
+    };
+    EXPECT_EQ(RewriteByCopy(kDatabase, false, copyThenLoseScratch), RewriteStatus::ReplaceFailed);
+    ExpectOldFileStands();
+}
+
+TEST_F(RewriteTest, AStaleScratchFileIsReplaced) {
+    WorkingDirectory::Write(kScratchFileName, Records(500, "STALE"));
+    EXPECT_EQ(RewriteByCopy(kDatabase, false, AppendRecord(newRecord)), RewriteStatus::Done);
+    EXPECT_EQ(WorkingDirectory::Read(kDatabase), oldContent + newRecord);
+}
+
+struct StepFault {
+    const char* name;
+    RewriteStep step;
+    RewriteStatus status;
+    bool newFileInPlace;
+};
+
+void PrintTo(const StepFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class RewriteFaultTest : public RewriteTest, public ::testing::WithParamInterface<StepFault> {};
+
+TEST_P(RewriteFaultTest, AFailedStepLeavesOneWholeFile) {
+    const StepFault fault = GetParam();
+    SetRewriteFaultHook([&](RewriteStep step) { return step == fault.step; });
+    EXPECT_EQ(RewriteByCopy(kDatabase, false, AppendRecord(newRecord)), fault.status);
+    EXPECT_EQ(WorkingDirectory::Read(kDatabase), fault.newFileInPlace ? oldContent + newRecord : oldContent);
+    EXPECT_FALSE(std::filesystem::exists(kScratchFileName));
+
+    SetRewriteFaultHook({});
+    EXPECT_EQ(RewriteByCopy(kDatabase, false, AppendRecord(newRecord)), RewriteStatus::Done)
+        << "a failure leaves nothing behind that stops the next rewrite";
+}
+
+const StepFault kStepFaults[] = {
+    {"Lock", RewriteStep::Lock, RewriteStatus::Busy, false},
+    {"OpenSource", RewriteStep::OpenSource, RewriteStatus::SourceMissing, false},
+    {"OpenScratch", RewriteStep::OpenScratch, RewriteStatus::ScratchFailed, false},
+    {"Copy", RewriteStep::Copy, RewriteStatus::CopyFailed, false},
+    {"Flush", RewriteStep::Flush, RewriteStatus::ReplaceFailed, false},
+    {"Sync", RewriteStep::Sync, RewriteStatus::ReplaceFailed, false},
+    {"CloseScratch", RewriteStep::CloseScratch, RewriteStatus::ReplaceFailed, false},
+    {"Rename", RewriteStep::Rename, RewriteStatus::ReplaceFailed, false},
+    {"SyncDirectory", RewriteStep::SyncDirectory, RewriteStatus::Done, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, RewriteFaultTest, ::testing::ValuesIn(kStepFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
