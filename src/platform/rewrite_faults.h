@@ -15,11 +15,6 @@ enum class RewriteStep {
     Rename,
     SyncDirectory,
 };
-constexpr RewriteStep kRewriteSteps[] = {
-    RewriteStep::Lock,  RewriteStep::OpenSource,   RewriteStep::OpenScratch,
-    RewriteStep::Copy,  RewriteStep::Flush,        RewriteStep::Sync,
-    RewriteStep::CloseScratch, RewriteStep::Rename, RewriteStep::SyncDirectory,
-};
 
 // The hook answers true to make that step fail as if the system call had failed (or does not
 // return at all, to stand for a crash). An empty hook removes it.
