@@ -1,0 +1,62 @@
+#include "drivers/qt/button_controls.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "drivers/qt/qt_text.h"
+#include "platform/input.h"
+
+namespace {
+
+QAbstractButton* MakeButton(DWORD style, QWidget* parent) {
+    switch (style & BS_TYPEMASK) {
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: {
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false);
+        return radio;
+    }
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+        return new QCheckBox(parent);
+    default: {
+        auto* push = new QPushButton(parent);
+        push->setAutoDefault(false);
+        push->setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        return push;
+    }
+    }
+}
+
+}  // namespace
+
+ButtonControl::ButtonControl(const WindowState& state, QWidget* parent, InputTracker& input)
+    : Control(state.handle, input), button_(MakeButton(state.style, parent)) {
+    adopt(button_);
+    QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
+        if (const WindowState* state = model()) {
+            QSignalBlocker blocker(button_);
+            button_->setChecked(state->check != 0);
+        }
+        post(PostClick(handle()));
+    });
+}
+
+void ButtonControl::syncContents(const WindowState& state) {
+    button_->setText(ToQString(state.text));
+    if (button_->isCheckable()) {
+        button_->setChecked(state.check != 0);
+    }
+}
+
+GroupBoxControl::GroupBoxControl(const WindowState& state, QWidget* parent, InputTracker& input)
+    : Control(state.handle, input), box_(new QGroupBox(parent)) {
+    adopt(box_);
+    box_->setFocusPolicy(Qt::NoFocus);
+    // A frame behind its buttons, not their parent.
+    box_->lower();
+}
+
+void GroupBoxControl::syncContents(const WindowState& state) { box_->setTitle(ToQString(state.text)); }

@@ -1,0 +1,19 @@
+// A dialog made from a resource: a window of its own, not modal to Qt (the platform runs the
+// modal loop and disables the owner), laid out in the dialog's font.
+#pragma once
+
+#include "drivers/qt/top_level_window.h"
+
+class DialogWindow : public TopLevelWindow {
+    Q_OBJECT
+public:
+    DialogWindow(const WindowState& state, InputTracker& input);
+    ~DialogWindow() override;
+
+    void syncWindow(const WindowState& state, ModelChange what) override;
+    // Keeps the dialog above its owner's window.
+    void setOwnerWindow(QWidget* owner);
+
+protected:
+    QWidget* controlArea() override { return this; }
+};

@@ -1,0 +1,67 @@
+#include "drivers/qt/edit_controls.h"
+
+#include "drivers/qt/qt_text.h"
+#include "platform/input.h"
+
+namespace {
+
+Qt::Alignment AlignmentOf(DWORD style) {
+    if (style & ES_RIGHT) {
+        return Qt::AlignRight | Qt::AlignVCenter;
+    }
+    if (style & ES_CENTER) {
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QString ToDisplayLines(const std::string& text) { return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+std::string ToModelLines(const QString& text) {
+    return ToStdString(QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+}
+
+}  // namespace
+
+LineEditControl::LineEditControl(const WindowState& state, QWidget* parent, InputTracker& input)
+    : Control(state.handle, input), edit_(new QLineEdit(parent)) {
+    adopt(edit_);
+    edit_->setAlignment(AlignmentOf(state.style));
+    edit_->setReadOnly(state.style & ES_READONLY);
+    edit_->setFrame(true);
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
+        const WindowState* state = model();
+        std::string typed = ToStdString(text);
+        if (state && state->text != typed) {
+            post(PostTyping(handle(), typed));
+        }
+    });
+}
+
+void LineEditControl::syncContents(const WindowState& state) {
+    edit_->setMaxLength(state.textLimit > 0 ? state.textLimit : 32767);
+    QString text = ToQString(state.text);
+    if (edit_->text() != text) {
+        edit_->setText(text);
+    }
+}
+
+MultiLineEditControl::MultiLineEditControl(const WindowState& state, QWidget* parent, InputTracker& input)
+    : Control(state.handle, input), edit_(new QPlainTextEdit(parent)) {
+    adopt(edit_);
+    edit_->setReadOnly(state.style & ES_READONLY);
+    QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
+        const WindowState* state = model();
+        std::string typed = ToModelLines(edit_->toPlainText());
+        if (state && state->text != typed) {
+            post(PostTyping(handle(), typed));
+        }
+    });
+}
+
+void MultiLineEditControl::syncContents(const WindowState& state) {
+    QString text = ToDisplayLines(state.text);
+    if (edit_->toPlainText() != text) {
+        edit_->setPlainText(text);
+    }
+}

@@ -1,0 +1,111 @@
+#include "drivers/qt/main_window_widget.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QWindowStateChangeEvent>
+
+#include "drivers/qt/menu_bar_builder.h"
+#include "platform/input.h"
+
+MainWindowWidget::MainWindowWidget(HWND handle, WindowSurface& surface, InputTracker& input)
+    : TopLevelWindow(handle, input),
+      menuBar_(new QMenuBar(this)),
+      client_(new ClientArea(surface, this)),
+      vertical_(new QScrollBar(Qt::Vertical, this), handle, SB_VERT, input),
+      horizontal_(new QScrollBar(Qt::Horizontal, this), handle, SB_HORZ, input) {
+    menuBar_->setNativeMenuBar(false);
+    menuBar_->hide();
+    vertical_.scrollBar()->hide();
+    horizontal_.scrollBar()->hide();
+}
+
+MainWindowWidget::~MainWindowWidget() = default;
+
+int MainWindowWidget::menuBarHeight() const { return menuBar_->sizeHint().height(); }
+
+void MainWindowWidget::syncWindow(const WindowState& state, ModelChange what) {
+    if (what == ModelChange::Created || what == ModelChange::Menu) {
+        const MenuState* menu = state.menu ? FindMenuState(state.menu) : nullptr;
+        if (menu) {
+            BuildMenuBar(*menuBar_, *menu, handle(), input());
+        }
+        menuBar_->setVisible(menu != nullptr);
+    }
+    if (what == ModelChange::Created || what == ModelChange::Scroll) {
+        vertical_.show(state.vscroll);
+        horizontal_.show(state.hscroll);
+        vertical_.scrollBar()->setVisible(state.vscroll.shown());
+        horizontal_.scrollBar()->setVisible(state.hscroll.shown());
+    }
+    if (what == ModelChange::Created || what == ModelChange::Geometry) {
+        resizeForClient(state);
+    }
+    layOut();
+    TopLevelWindow::syncWindow(state, what);
+    if (what == ModelChange::State) {
+        reportClientSize();
+    }
+}
+
+// The model's view of what surrounds the client area, so a menu removed in the same change
+// does not count.
+void MainWindowWidget::resizeForClient(const WindowState& state) {
+    if (minimized_ || state.clientSize.cx <= 0 || state.clientSize.cy <= 0) {
+        return;
+    }
+    int width = state.clientSize.cx + (state.vscroll.shown() ? vertical_.scrollBar()->sizeHint().width() : 0);
+    int height = state.clientSize.cy + (state.menu ? menuBarHeight() : 0) +
+                 (state.hscroll.shown() ? horizontal_.scrollBar()->sizeHint().height() : 0);
+    if (!isVisible()) {
+        move(state.rect.left, state.rect.top);
+    }
+    if (size() != QSize(width, height)) {
+        resize(width, height);
+    }
+}
+
+void MainWindowWidget::layOut() {
+    int top = menuBar_->isVisibleTo(this) ? menuBarHeight() : 0;
+    int barWidth = vertical_.scrollBar()->isVisibleTo(this) ? vertical_.scrollBar()->sizeHint().width() : 0;
+    int barHeight = horizontal_.scrollBar()->isVisibleTo(this) ? horizontal_.scrollBar()->sizeHint().height() : 0;
+    int clientWidth = std::max(0, width() - barWidth);
+    int clientHeight = std::max(0, height() - top - barHeight);
+    menuBar_->setGeometry(0, 0, width(), top);
+    client_->setGeometry(0, top, clientWidth, clientHeight);
+    vertical_.scrollBar()->setGeometry(clientWidth, top, barWidth, clientHeight);
+    horizontal_.scrollBar()->setGeometry(0, top + clientHeight, clientWidth, barHeight);
+    reportClientSize();
+}
+
+void MainWindowWidget::reportClientSize() {
+    const WindowState* state = FindWindowState(handle());
+    if (!state || minimized_ || !isVisible()) {
+        return;
+    }
+    QSize client = client_->size();
+    if (client.width() > 0 && client.height() > 0 &&
+        (client.width() != state->clientSize.cx || client.height() != state->clientSize.cy)) {
+        input().note(PostResize(handle(), client.width(), client.height()));
+    }
+}
+
+void MainWindowWidget::resizeEvent(QResizeEvent* event) {
+    TopLevelWindow::resizeEvent(event);
+    layOut();
+}
+
+void MainWindowWidget::changeEvent(QEvent* event) {
+    TopLevelWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    bool minimized = isMinimized();
+    if (minimized == minimized_) {
+        return;
+    }
+    minimized_ = minimized;
+    input().note(minimized ? PostMinimize(handle()) : PostRestore(handle()));
+    if (!minimized) {
+        reportClientSize();
+    }
+}

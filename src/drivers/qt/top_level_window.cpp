@@ -1,0 +1,134 @@
+#include "drivers/qt/top_level_window.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "drivers/qt/control_factory.h"
+#include "drivers/qt/qt_text.h"
+#include "drivers/qt/static_control.h"
+#include "platform/input.h"
+#include "platform/windows.h"
+
+TopLevelWindow::TopLevelWindow(HWND handle, InputTracker& input) : handle_(handle), input_(input) {
+    installEventFilter(this);
+}
+
+TopLevelWindow::~TopLevelWindow() = default;
+
+void TopLevelWindow::syncWindow(const WindowState& state, ModelChange what) {
+    if (what == ModelChange::Created || what == ModelChange::Text) {
+        setWindowTitle(ToQString(state.text));
+    }
+    setEnabled(state.enabled);
+    if (state.visible != isVisible()) {
+        setVisible(state.visible);
+    }
+    if (what == ModelChange::Created || what == ModelChange::State || what == ModelChange::Focus) {
+        linkMnemonics(state);
+        showFocus(GetFocus());
+    }
+}
+
+void TopLevelWindow::syncControl(const WindowState& control) {
+    auto found = controls_.find(control.handle);
+    if (found == controls_.end()) {
+        std::unique_ptr<Control> made = MakeControl(control, controlArea(), input_);
+        if (!made) {
+            return;
+        }
+        made->widget()->installEventFilter(this);
+        found = controls_.emplace(control.handle, std::move(made)).first;
+    }
+    found->second->sync(control);
+}
+
+void TopLevelWindow::removeControl(HWND control) {
+    auto found = controls_.find(control);
+    if (found == controls_.end()) {
+        return;
+    }
+    delete found->second->widget();
+    controls_.erase(found);
+}
+
+QWidget* TopLevelWindow::controlWidget(HWND control) const {
+    auto found = controls_.find(control);
+    return found == controls_.end() ? nullptr : found->second->widget();
+}
+
+void TopLevelWindow::showFocus(HWND focus) {
+    auto found = controls_.find(focus);
+    if (found == controls_.end()) {
+        return;
+    }
+    QWidget* w = found->second->widget();
+    if (!w->hasFocus()) {
+        w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// A '&' in a static text moves the focus to the control that follows it, as in Windows dialogs.
+void TopLevelWindow::linkMnemonics(const WindowState& state) {
+    StaticControl* pending = nullptr;
+    for (HWND child : state.children) {
+        auto found = controls_.find(child);
+        if (found == controls_.end()) {
+            continue;
+        }
+        if (auto* label = dynamic_cast<StaticControl*>(found->second.get())) {
+            pending = label;
+        } else if (pending && found->second->widget()->focusPolicy() != Qt::NoFocus) {
+            pending->setBuddy(found->second->widget());
+            pending = nullptr;
+        }
+    }
+}
+
+void TopLevelWindow::closeEvent(QCloseEvent* event) {
+    // The program decides whether the window closes.
+    event->ignore();
+    input_.note(PostClose(handle_));
+}
+
+// Only the user's own moves count: focus given back on activation or by the program is not input.
+void TopLevelWindow::noteFocusIn(QObject* watched, const QFocusEvent& event) {
+    switch (event.reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        break;
+    default:
+        return;
+    }
+    QVariant handle = watched->property(Control::kHandleProperty);
+    HWND control(handle.toUInt());
+    if (handle.isValid() && control != GetFocus()) {
+        input_.note(PostFocus(control));
+    }
+}
+
+bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        noteFocusIn(watched, *static_cast<QFocusEvent*>(event));
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                input_.note(PostKey(handle_, VK_RETURN));
+                return true;
+            case Qt::Key_Escape:
+                input_.note(PostKey(handle_, VK_ESCAPE));
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
