@@ -1,0 +1,52 @@
+#include "shell/commands.h"
+
+#include "platform/files.h"
+#include "platform/rewrite.h"
+#include "platform/windows.h"
+#include "shell/main_window.h"
+#include "shell/menu_commands.h"
+#include "shell/title_picture.h"
+#include "user/options.h"
+
+namespace {
+void ChooseDatabase(UINT command) {
+    CheckMenuItem(gMainMenu, static_cast<UINT>(gOptions.database), MF_BYCOMMAND | MF_UNCHECKED);
+    gOptions.database = static_cast<std::int16_t>(command);
+    CheckMenuItem(gMainMenu, command, MF_BYCOMMAND | MF_CHECKED);
+}
+
+void Exit(HWND window) {
+    // A missing scratch file is no error: there is simply nothing left over.
+    RemoveFile(kScratchFileName);
+    SendMessage(window, WM_CLOSE, 0, LPARAM{0});
+}
+}  // namespace
+
+LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam) {
+    RemoveTitlePicture();
+    switch (command) {
+    case CmdUseProfessionalDatabase:
+    case CmdUsePersonalDatabase:
+        ChooseDatabase(command);
+        return 0;
+    case CmdHelpIndex:
+        WinHelp(window, kHelpFileName, HELP_INDEX, 0);
+        return 0;
+    case CmdHelpOnHelp:
+        WinHelp(window, kHelpOnHelpFileName, HELP_INDEX, 0);
+        return 0;
+    case CmdAbout:
+        MessageBox(window, kOwnershipNotice, kAboutCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        return 0;
+    case CmdExit:
+        Exit(window);
+        return 0;
+    default:
+        return DefWindowProc(window, WM_COMMAND, wParam, lParam);
+    }
+}
+
+void CloseHelpAndQuit(HWND window) {
+    WinHelp(window, kHelpFileName, HELP_QUIT, 0);
+    PostQuitMessage(0);
+}

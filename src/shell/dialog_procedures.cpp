@@ -1,0 +1,45 @@
+#include "shell/dialog_procedures.h"
+
+#include "platform/windows.h"
+#include "shell/main_window.h"
+
+namespace {
+// One entry per DialogProcedureId, in its order; each subsystem fills in its own.
+constexpr DialogProcedure kProcedures[kDialogProcedureCount] = {
+    nullptr,  // USERDIALOGPROC
+    nullptr,  // USEROPENDIALOGPROC
+    nullptr,  // USERWEIGHTGOALSDIALOGPROC
+    nullptr,  // RDASDIALOGPROC
+    nullptr,  // FOODSEARCHDIALOGPROC
+    nullptr,  // FOODSEARCHPLANDIALOGPROC
+    nullptr,  // FOODDIALOGPROC
+    nullptr,  // FOODNEWNAMEDIALOGPROC
+    nullptr,  // FOODOPENDIALOGPROC
+    nullptr,  // FOODSORTDIALOGPROC
+    nullptr,  // PLANDIALOGPROC
+    nullptr,  // DAYPLANDIALOGPROC
+    nullptr,  // PLANNEWNAMEDIALOGPROC
+    nullptr,  // PLANOPENDIALOGPROC
+    nullptr,  // PLANDELETEROWDIALOGPROC
+    nullptr,  // EXERCISESEARCHDIALOGPROC
+    nullptr,  // RECIPEDIALOGPROC
+    nullptr,  // RECIPENEWNAMEDIALOGPROC
+    nullptr,  // RECIPESAVEASDIALOGPROC
+    nullptr,  // RECIPEOPENDIALOGPROC
+    nullptr,  // RECIPEDELETEROWDIALOGPROC
+    nullptr,  // GLOBALOPTIONSDIALOGPROC
+};
+static_assert(static_cast<int>(DialogProcedureId::GLOBALOPTIONSDIALOGPROC) == kDialogProcedureCount - 1);
+}  // namespace
+
+DialogProcedure DialogProcedureFor(DialogProcedureId id) {
+    return kProcedures[static_cast<int>(id)];
+}
+
+int OpenDialog(const std::string& resourceName, DialogProcedureId id, HWND owner) {
+    DialogProcedure procedure = DialogProcedureFor(id);
+    if (procedure == nullptr) {
+        return -1;
+    }
+    return DialogBox(gInstance, resourceName, owner, procedure);
+}
