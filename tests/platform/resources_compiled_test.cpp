@@ -1,0 +1,207 @@
+// The scripts and pictures compiled into the planner and the installer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "resources/install_resources.h"
+#include "resources/quorvin_resources.h"
+
+namespace {
+
+// A malformed script fails here with its file name and the parser's "LINE: message".
+TEST(CompiledResources, EveryScriptParses) {
+    for (const EmbeddedResources* embedded : {&QuorvinEmbeddedResources(), &InstallEmbeddedResources()}) {
+        ASSERT_FALSE(embedded->scripts.empty());
+        ResourceSet resources;
+        std::string errors;
+        EXPECT_TRUE(BuildResourceSet(*embedded, resources, errors)) << errors;
+    }
+}
+
+TEST(CompiledResources, EveryControlLiesInsideItsDialog) {
+    for (const ResourceSet* resources : {&QuorvinResources(), &InstallResources()}) {
+        for (const DialogTemplate& dialog : resources->dialogs) {
+            for (const DialogItemTemplate& item : dialog.items) {
+                EXPECT_TRUE(item.x >= 0 && item.y >= 0 && item.cx > 0 && item.cy > 0 && item.x + item.cx <= dialog.cx &&
+                            item.y + item.cy <= dialog.cy)
+                    << dialog.name << " control " << item.id << " \"" << item.text << "\" on line " << item.line;
+            }
+        }
+    }
+}
+
+struct MenuRow {
+    const char* popup;  // set on a popup's first row
+    UINT id;            // 0: a separator
+    const char* text;
+    bool greyed;
+};
+
+// The menu bar, popup by popup, in order.
+const MenuRow kMainMenu[] = {
+    {"&User", 10, "&New", false},
+    {nullptr, 11, "&Open", false},
+    {nullptr, 0, "", false},
+    {nullptr, 12, "Use &NAS RDAs", true},
+    {nullptr, 13, "Use &US RDAs", true},
+    {nullptr, 14, "Use &Canadian RDAs", true},
+    {nullptr, 15, "Use &WHO RDAs", true},
+    {nullptr, 16, "Use &Australian RDAs", true},
+    {nullptr, 17, "Use &British RDAs", true},
+    {nullptr, 18, "Use &PERSONAL RDAs", true},
+    {nullptr, 0, "", false},
+    {nullptr, 98, "&Set System Options", false},
+    {nullptr, 0, "", false},
+    {nullptr, 99, "&Exit", false},
+    {"&Database", 43, "use Pro&fessional", false},
+    {nullptr, 44, "use &Personal", false},
+    {"&Exercise", 20, "&View List", true},
+    {nullptr, 0, "", false},
+    {nullptr, 19, "&Day's Exercise Plan", true},
+    {nullptr, 0, "", false},
+    {nullptr, 21, "&New Week's Exercise Plan", true},
+    {nullptr, 22, "&Open Week's Exercise Plan", true},
+    {"&Foods", 40, "&View Foods", false},
+    {nullptr, 41, "&New Additional Food", false},
+    {nullptr, 42, "&Open Additional Food", false},
+    {nullptr, 0, "", false},
+    {nullptr, 23, "&Day's Meal Plan", true},
+    {nullptr, 0, "", false},
+    {nullptr, 24, "N&ew Week's Meal Plan", true},
+    {nullptr, 25, "O&pen Week's Meal Plan", true},
+    {"&Recipes", 51, "&New", false},
+    {nullptr, 50, "&Open", false},
+    {"&Analysis", 27, "&Day's Meal Plan", true},
+    {nullptr, 26, "&Week's Meal Plan", true},
+    {nullptr, 28, "D&ay's Weight Goals", true},
+    {nullptr, 29, "W&eek's Weight Goals", true},
+    {"&Help", 60, "&INDEX", false},
+    {nullptr, 61, "&Using Help", false},
+    {nullptr, 0, "", false},
+    {nullptr, 62, "&About Quorvin..", false},
+};
+
+TEST(CompiledResources, MainMenuHoldsEveryPopupItemAndSeparatorInOrder) {
+    const MenuTemplate* menu = QuorvinResources().findMenu("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    std::vector<MenuRow> rows;
+    for (const MenuItemTemplate& popup : menu->items) {
+        EXPECT_EQ(popup.flags, MF_POPUP) << popup.text;
+        const char* popupText = popup.text.c_str();
+        for (const MenuItemTemplate& item : popup.children) {
+            EXPECT_EQ(item.flags & ~(MF_GRAYED | MF_SEPARATOR), 0u) << item.text;
+            rows.push_back({popupText, item.flags & MF_SEPARATOR ? 0 : item.id, item.text.c_str(),
+                            (item.flags & MF_GRAYED) != 0});
+            popupText = nullptr;
+        }
+    }
+    ASSERT_EQ(rows.size(), std::size(kMainMenu));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(kMainMenu[i].text);
+        EXPECT_EQ(std::string(rows[i].popup ? rows[i].popup : ""), kMainMenu[i].popup ? kMainMenu[i].popup : "");
+        EXPECT_EQ(rows[i].id, kMainMenu[i].id);
+        EXPECT_EQ(std::string(rows[i].text), kMainMenu[i].text);
+        EXPECT_EQ(rows[i].greyed, kMainMenu[i].greyed);
+    }
+}
+
+const DialogItemTemplate* FindItem(const DialogTemplate& dialog, int id) {
+    for (const DialogItemTemplate& item : dialog.items) {
+        if (item.id == id) return &item;
+    }
+    return nullptr;
+}
+
+bool IsPushButton(const DialogItemTemplate& item) {
+    const DWORD type = item.style & BS_TYPEMASK;
+    return item.kind == ControlKind::Button && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
+TEST(CompiledResources, PrintingDialogHasItsCaptionAndCancelButton) {
+    const DialogTemplate* dialog = QuorvinResources().findDialog("PrintDlgBox");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption, "Now Printing...");
+    const DialogItemTemplate* cancel = FindItem(*dialog, 2);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text, "Cancel Printing");
+    EXPECT_TRUE(IsPushButton(*cancel));
+}
+
+// The label's line crosses the field's and the label ends left of the field.
+void ExpectLabelBeside(const DialogTemplate& dialog, const std::string& label, int fieldId) {
+    const DialogItemTemplate* field = FindItem(dialog, fieldId);
+    ASSERT_NE(field, nullptr) << fieldId;
+    const DialogItemTemplate* text = nullptr;
+    for (const DialogItemTemplate& item : dialog.items) {
+        if (item.kind == ControlKind::Static && item.text == label) text = &item;
+    }
+    ASSERT_NE(text, nullptr) << label;
+    EXPECT_LE(text->x + text->cx, field->x) << label;
+    EXPECT_TRUE(text->y < field->y + field->cy && field->y < text->y + text->cy) << label;
+}
+
+TEST(CompiledResources, InstallDialogAsksForSourceAndDestination) {
+    const DialogTemplate* dialog = InstallResources().findDialog("install");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption, "QUORVIN v1.0 INSTALLATION PROGRAM");
+    for (int id : {202, 200}) {
+        ASSERT_NE(FindItem(*dialog, id), nullptr);
+        EXPECT_EQ(FindItem(*dialog, id)->kind, ControlKind::Edit);
+        // Typed text goes into the command line as typed, lower case included.
+        EXPECT_EQ(FindItem(*dialog, id)->style & ES_UPPERCASE, 0u);
+    }
+    EXPECT_EQ(FindItem(*dialog, 202)->text, "A");
+    EXPECT_EQ(FindItem(*dialog, 200)->text, "C:\\QUORVIN");
+    ExpectLabelBeside(*dialog, "Source Drive:", 202);
+    ExpectLabelBeside(*dialog, "Destination Drive:", 200);
+    ASSERT_NE(FindItem(*dialog, 201), nullptr);
+    EXPECT_EQ(FindItem(*dialog, 201)->text, "Begin Installation");
+    EXPECT_TRUE(IsPushButton(*FindItem(*dialog, 201)));
+    ASSERT_NE(FindItem(*dialog, 2), nullptr);
+    EXPECT_EQ(FindItem(*dialog, 2)->text, "Cancel");
+    EXPECT_TRUE(IsPushButton(*FindItem(*dialog, 2)));
+}
+
+TEST(CompiledResources, MessageDialogShowsTheStepsInOrderAndOk) {
+    const DialogTemplate* dialog = InstallResources().findDialog("Message");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption, "QUORVIN v1.0 INSTALLATION PROGRAM");
+    std::vector<std::string> texts;
+    for (const DialogItemTemplate& item : dialog->items) {
+        if (item.kind == ControlKind::Static) texts.push_back(item.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "ADDING QUORVIN TO A PROGRAM GROUP:",
+                         "By adding Quorvin to a program group, you can start the program by merely clicking on its icon.",
+                         "1. Open the program group where you want to place Quorvin.",
+                         "2. Choose the Program Manager, FILE menu, NEW.. option.",
+                         "3. Add Item 'Quorvin' to the group, specifying Quorvin's path in",
+                         "the command line (eg. 'C:\\QUORVIN\\QUORVIN.EXE').",
+                     }));
+    const DialogItemTemplate* ok = FindItem(*dialog, 1);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text, "OK");
+    EXPECT_TRUE(IsPushButton(*ok));
+}
+
+TEST(CompiledResources, TitlePictureAndIconHaveTheirSizesAndSixteenColours) {
+    const BitmapResource* title = QuorvinResources().findBitmap("QUORVIN");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->width, 274);
+    EXPECT_EQ(title->height, 122);
+    EXPECT_EQ(title->bitsPerPixel, 4);
+    const BitmapResource* icon = QuorvinResources().findIcon("Quorvin");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->width, 32);
+    EXPECT_EQ(icon->height, 32);
+    EXPECT_EQ(icon->bitsPerPixel, 4);
+}
+
+TEST(CompiledResources, TheInstallerCarriesNoneOfThePlannersResources) {
+    EXPECT_TRUE(InstallResources().menus.empty());
+    EXPECT_TRUE(InstallResources().icons.empty());
+    EXPECT_EQ(InstallResources().findDialog("PRINTDLGBOX"), nullptr);
+}
+
+}  // namespace
