@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "food_entry.h"
+
+namespace fooddb {
+
+inline constexpr const char* kFoodFileName = "dietfood.dat";
+inline constexpr const char* kCategoryIndexFileName = "catindex.dat";
+inline constexpr const char* kCategoryTableFileName = "cattable.dat";
+
+// The three files as their bytes on disk.
+struct FoodDatabase {
+  std::string foods;          // record lines sorted by name, CR LF ended
+  std::string categoryIndex;  // per category 0 to 82, the byte offset of its run in categoryTable
+  std::string categoryTable;  // per category, the offsets of its record lines, ended by -1
+};
+
+// Numbers the foods in name order and lays out the records and the category runs. Refuses two
+// foods of one name and any food that cannot be stored as a record line.
+FoodDatabase BuildFoodDatabase(std::vector<FoodEntry> entries);
+
+// Writes the three files into directory, which must exist.
+void WriteFoodDatabase(const FoodDatabase& database, const std::filesystem::path& directory);
+
+// The whole build: entries to checked files in directory.
+void BuildAndWriteFoodDatabase(std::vector<FoodEntry> entries, const std::filesystem::path& directory);
+
+std::string LittleEndianBytes(const std::vector<std::int32_t>& numbers);
+
+}  // namespace fooddb
