@@ -1,6 +1,7 @@
 // The scripts and pictures compiled into the planner and the installer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,27 @@ TEST(CompiledResources, TitlePictureAndIconHaveTheirSizesAndSixteenColours) {
     EXPECT_EQ(icon->width, 32);
     EXPECT_EQ(icon->height, 32);
     EXPECT_EQ(icon->bitsPerPixel, 4);
+}
+
+int CountColour(const BitmapResource& picture, std::uint32_t colour, int firstRow, int endRow) {
+    int count = 0;
+    for (int y = firstRow; y < endRow; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            count += picture.pixels[static_cast<std::size_t>(y * picture.width + x)] == colour;
+        }
+    }
+    return count;
+}
+
+TEST(CompiledResources, TitlePictureHasTheNameOnTopAndTheNoticeBeneath) {
+    const BitmapResource* title = QuorvinResources().findBitmap("Quorvin");
+    ASSERT_NE(title, nullptr);
+    constexpr std::uint32_t kNameGreen = 0x1E5631;
+    constexpr std::uint32_t kNoticeGrey = 0x333333;
+    // Rows 16 to 60 hold the name beside the apple; the notice sits near the bottom edge.
+    EXPECT_GT(CountColour(*title, kNameGreen, 16, 60), 500);
+    EXPECT_EQ(CountColour(*title, kNoticeGrey, 0, 90), 0);
+    EXPECT_GT(CountColour(*title, kNoticeGrey, 90, title->height), 100);
 }
 
 TEST(CompiledResources, TheInstallerCarriesNoneOfThePlannersResources) {
