@@ -13,6 +13,7 @@ struct FontSpec {
     int stockId = SYSTEM_FONT;  // a stock font, or 0 for a created one
     int height = 0;
     int width = 0;
+    int pointSize = 0;  // dialog fonts: the size their FONT statement gives
     int weight = 400;
     bool fixedPitch = false;
     std::string face;

@@ -58,6 +58,7 @@ struct WindowState {
     ScrollState vscroll, hscroll;  // the window's own bars
     ScrollState control;           // a scroll bar control
     HMENU menu;                    // top-level windows: the menu on the window, 0 when removed
+    HMENU lastMenu;                // the menu last put on the window, kept while it is removed
     bool modal = false;            // dialogs run by DialogBox
     bool fixedPitchFont = false;   // dialogs whose FONT names a fixed-pitch face
     std::vector<HWND> children;    // in creation order (tab order)
@@ -70,7 +71,8 @@ const WindowState* FindWindowState(HWND window);
 const MenuState* FindMenuState(HMENU menu);
 // Top-level windows and dialogs, bottom first; message boxes are the driver's own.
 std::vector<HWND> TopLevelWindows();
-// The topmost enabled modal dialog, else the main (first top-level) window.
+// The topmost visible, enabled dialog (modal, or modeless such as a printing dialog), else the
+// main (first top-level) window.
 HWND ActiveInputWindow();
 HWND MainWindow();
 

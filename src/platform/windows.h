@@ -11,6 +11,7 @@
 // ---- classes and windows ----------------------------------------------------------------------
 BOOL RegisterClass(const WNDCLASS& wc);
 BOOL GetClassInfo(HINSTANCE instance, const std::string& className, WNDCLASS* out);
+// WM_CREATE carries the program instance in its lParam.
 HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, int x, int y,
                   int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance);
 BOOL DestroyWindow(HWND window);
@@ -35,6 +36,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---- messages ---------------------------------------------------------------------------------
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// A plain int (a literal 0 would otherwise read as a null text pointer as well).
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, int lParam);
 // Messages that carry text in (WM_SETTEXT, LB_ADDSTRING, LB_INSERTSTRING, LB_FINDSTRING...).
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, std::string_view text);
 // Messages that carry text out (WM_GETTEXT, LB_GETTEXT).
@@ -66,6 +69,7 @@ std::string GetDlgItemText(HWND dialog, int id);
 int GetDlgItemText(HWND dialog, int id, char* buffer, int bufferSize);
 void SetDlgItemInt(HWND dialog, int id, int value, BOOL isSigned);
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, int lParam);
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, std::string_view text);
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, std::string* textOut);
 BOOL CheckDlgButton(HWND dialog, int id, UINT check);
