@@ -66,22 +66,12 @@ std::map<std::int32_t, RecordAt> CheckFoods(std::string_view foods) {
   return lineAt;
 }
 
-std::vector<std::int32_t> Numbers(std::string_view bytes) {
-  std::vector<std::int32_t> numbers;
-  for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
-    std::uint32_t bits = 0;
-    for (int b = 3; b >= 0; --b) bits = (bits << 8) | static_cast<unsigned char>(bytes[i + b]);
-    numbers.push_back(static_cast<std::int32_t>(bits));
-  }
-  return numbers;
-}
-
 }  // namespace
 
 void CheckFoodDatabase(const FoodDatabase& database) {
   const auto lineAt = CheckFoods(database.foods);
-  const auto index = Numbers(database.categoryIndex);
-  const auto table = Numbers(database.categoryTable);
+  const auto index = LittleEndianNumbers(database.categoryIndex);
+  const auto table = LittleEndianNumbers(database.categoryTable);
   if (database.categoryIndex.size() != kIndexedCategoryCount * 4) {
     Refuse(kCategoryIndexFileName, "is not " + std::to_string(kIndexedCategoryCount) + " entries of 4 bytes");
   }

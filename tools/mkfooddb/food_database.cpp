@@ -61,6 +61,16 @@ std::string LittleEndianBytes(const std::vector<std::int32_t>& numbers) {
   return bytes;
 }
 
+std::vector<std::int32_t> LittleEndianNumbers(std::string_view bytes) {
+  std::vector<std::int32_t> numbers;
+  for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+    std::uint32_t bits = 0;
+    for (int b = 3; b >= 0; --b) bits = (bits << 8) | static_cast<unsigned char>(bytes[i + b]);
+    numbers.push_back(static_cast<std::int32_t>(bits));
+  }
+  return numbers;
+}
+
 FoodDatabase BuildFoodDatabase(std::vector<FoodEntry> entries) {
   for (const auto& entry : entries) CheckStorable(entry);
   std::stable_sort(entries.begin(), entries.end(), [](const FoodEntry& a, const FoodEntry& b) { return a.name < b.name; });

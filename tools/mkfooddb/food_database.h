@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "food_entry.h"
@@ -30,6 +31,8 @@ void WriteFoodDatabase(const FoodDatabase& database, const std::filesystem::path
 // The whole build: entries to checked files in directory.
 void BuildAndWriteFoodDatabase(std::vector<FoodEntry> entries, const std::filesystem::path& directory);
 
+// The 32-bit little-endian integers of the index files, and back.
 std::string LittleEndianBytes(const std::vector<std::int32_t>& numbers);
+std::vector<std::int32_t> LittleEndianNumbers(std::string_view bytes);
 
 }  // namespace fooddb

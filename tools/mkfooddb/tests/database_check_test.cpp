@@ -51,9 +51,7 @@ void SetNumber(std::string& bytes, std::size_t entry, std::int32_t number) {
 }
 
 std::size_t RunStart(const FoodDatabase& database, int category) {
-  std::int32_t start = 0;
-  for (int b = 3; b >= 0; --b) start = (start << 8) | static_cast<unsigned char>(database.categoryIndex[category * 4 + b]);
-  return static_cast<std::size_t>(start) / 4;
+  return static_cast<std::size_t>(fooddb::LittleEndianNumbers(database.categoryIndex).at(category)) / 4;
 }
 
 struct Damage {

@@ -8,6 +8,7 @@
 
 #include "category_names.h"
 #include "fixture.h"
+#include "food_database.h"
 #include "temp_dir.h"
 
 namespace {
@@ -20,9 +21,7 @@ std::string ReadBytes(const std::filesystem::path& path) {
 }
 
 std::int32_t NumberAt(const std::string& bytes, std::size_t offset) {
-  std::uint32_t bits = 0;
-  for (int b = 3; b >= 0; --b) bits = (bits << 8) | static_cast<unsigned char>(bytes.at(offset + b));
-  return static_cast<std::int32_t>(bits);
+  return fooddb::LittleEndianNumbers(std::string_view(bytes).substr(offset, 4)).at(0);
 }
 
 class FixtureDatabase : public ::testing::Test {
