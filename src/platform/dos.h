@@ -11,7 +11,7 @@
 //   refused, so no path leaves its drive. Absolute host paths are not recognised ("/etc" is
 //   "\etc" of the current drive).
 // - The current drive is the drive whose directory holds the working directory (the longest such
-//   directory when drives nest), else C:. Its current directory is the working directory in DOS
+//   directory when drives nest, the first letter when two drives share one), else C:. Its current directory is the working directory in DOS
 //   form; when no drive holds the working directory, it is the root of C:.
 // Changing into a directory of another drive makes that drive current (there is one working
 // directory, not one per drive as on DOS).
