@@ -7,8 +7,15 @@
 DialogWindow::DialogWindow(const WindowState& state, InputTracker& input) : TopLevelWindow(state.handle, input) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    if (const DialogTemplate* resource = ProgramResources().findDialog(state.resourceName)) {
-        setFont(DialogFont(resource->fontFace, resource->fontPointSize));
+    // The font the platform measured the dialog units with.
+    const DialogTemplate* resource = ProgramResources().findDialog(state.resourceName);
+    if (resource && !resource->fontFace.empty()) {
+        FontSpec font;
+        font.stockId = 0;
+        font.face = resource->fontFace;
+        font.pointSize = resource->fontPointSize;
+        font.fixedPitch = state.fixedPitchFont;
+        setFont(FontFromSpec(font));
     }
 }
 

@@ -16,4 +16,5 @@ public:
 
 protected:
     QWidget* controlArea() override { return this; }
+    bool takesDialogKeys() const override { return true; }
 };

@@ -91,7 +91,7 @@ std::unique_ptr<PrinterDevice> QtDriver::openPrinter(const std::string& driver, 
 }
 
 SIZE QtDriver::dialogBaseUnits(const FontSpec& font) {
-    return DialogBaseUnitsOf(font.stockId ? FontFromSpec(font) : DialogFont(font.face, font.height));
+    return DialogBaseUnitsOf(FontFromSpec(font));
 }
 
 int QtDriver::menuBarHeight() const {

@@ -5,29 +5,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
-#include <array>
-#include <cctype>
-#include <string_view>
+#include <cstdlib>
 
 #include "drivers/qt/qt_text.h"
 
 namespace {
 
-bool SameFace(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) ==
-                                                  std::tolower(static_cast<unsigned char>(y)); });
-}
-
-// Faces that were fixed-pitch on the original display whatever this system has installed.
-bool IsFixedPitchFace(const std::string& face) {
-    constexpr std::array<std::string_view, 5> kFixedFaces = {"Courier", "Courier New", "Terminal", "Fixedsys",
-                                                             "System Fixed"};
-    return std::any_of(kFixedFaces.begin(), kFixedFaces.end(), [&](std::string_view f) { return SameFace(f, face); });
-}
-
 QFont FaceOrDefault(const std::string& face, bool fixedPitch) {
-    if (fixedPitch || IsFixedPitchFace(face)) {
+    if (fixedPitch) {
         return QFontDatabase::systemFont(QFontDatabase::FixedFont);
     }
     QFont font = QApplication::font();
@@ -56,16 +41,11 @@ QFont FontFromSpec(const FontSpec& spec) {
         // enough to a pixel size here.
         font.setPixelSize(std::abs(spec.height));
     }
+    if (spec.pointSize > 0) {
+        font.setPointSize(spec.pointSize);
+    }
     if (spec.weight > 0) {
         font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
-    }
-    return font;
-}
-
-QFont DialogFont(const std::string& face, int pointSize) {
-    QFont font = FaceOrDefault(face, false);
-    if (pointSize > 0) {
-        font.setPointSize(pointSize);
     }
     return font;
 }

@@ -32,6 +32,8 @@ protected:
     // Where controls are placed (their rectangles are in its coordinates).
     virtual QWidget* controlArea() = 0;
     InputTracker& input() { return input_; }
+    // Dialogs answer Enter with their default button and Escape with Cancel.
+    virtual bool takesDialogKeys() const { return false; }
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
