@@ -6,7 +6,8 @@
 constexpr const char* kHelpFileName = "diethelp.hlp";
 constexpr const char* kHelpOnHelpFileName = "WINHELP.HLP";
 constexpr const char* kAboutCaption = "QUORVIN VERSION 1.0";
-constexpr const char* kOwnershipNotice = "Quorvin diet and exercise planner\nCopyright (c) 2026 The Quorvin developers";
+constexpr const char* kOwnershipNotice =
+    "Quorvin diet and exercise planner, version 1.0. Copyright (c) 2026 The Quorvin developers.";
 
 // Every menu item and report button arrives here; unknown numbers go to the default procedure.
 LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam);
