@@ -75,18 +75,13 @@ void AutomationDriver::carryOut(const ScriptLine& line, const LineOutcome& outco
     stop(outcome.exitCode);
 }
 
-void AutomationDriver::noteMainMenu() {
-    if (const WindowState* main = FindWindowState(MainWindow()); main && main->menu) mainMenu_ = main->menu;
-}
-
 void AutomationDriver::runChecksAndDumps() {
     while (!atEnd()) {
         LineKind kind = KindOf(current().op);
         if (kind != LineKind::Expectation && kind != LineKind::Dump) return;
         const ScriptLine& line = script_.lines[next_++];
-        noteMainMenu();
         const ShownMessageBox* box = shownBox_ ? &*shownBox_ : nullptr;
-        carryOut(line, kind == LineKind::Dump ? dump(line) : CheckExpectation(line, box, mainMenu_));
+        carryOut(line, kind == LineKind::Dump ? dump(line) : CheckExpectation(line, box));
     }
 }
 
@@ -182,7 +177,7 @@ LineOutcome AutomationDriver::dumpPaint() {
 
 RecordingSurface& AutomationDriver::surfaceFor(HWND window) {
     std::unique_ptr<RecordingSurface>& surface = surfaces_[window.value];
-    if (!surface) surface = std::make_unique<RecordingSurface>();
+    if (!surface) surface = std::make_unique<RecordingSurface>(window);
     return *surface;
 }
 
@@ -212,9 +207,6 @@ void AutomationDriver::closeHelp(const std::string& helpFile) {
 void AutomationDriver::setCursor(int) {}
 
 void AutomationDriver::modelChanged(HWND window, ModelChange what) {
-    if (what == ModelChange::Destroyed) {
-        if (auto surface = surfaces_.find(window.value); surface != surfaces_.end()) surface->second->forget();
-        return;
-    }
-    if (window == MainWindow()) noteMainMenu();
+    if (what != ModelChange::Destroyed) return;
+    if (auto surface = surfaces_.find(window.value); surface != surfaces_.end()) surface->second->forget();
 }

@@ -45,7 +45,6 @@ private:
     LineOutcome dump(const ScriptLine& line);
     LineOutcome dumpPaint();
     LineOutcome answerMessageBox(const ScriptLine& line, const ShownMessageBox& box, int& answer);
-    void noteMainMenu();
     RecordingSurface& surfaceFor(HWND window);
     [[noreturn]] void stop(int exitCode);
 
@@ -54,7 +53,6 @@ private:
     std::ostream& out_;
     std::ostream& diagnostics_;
     std::optional<ShownMessageBox> shownBox_;
-    HMENU mainMenu_;
     std::map<std::uint32_t, std::unique_ptr<RecordingSurface>> surfaces_;
     std::vector<std::string> helpRequests_;
     std::optional<int> stoppedWith_;

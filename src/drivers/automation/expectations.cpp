@@ -68,8 +68,9 @@ LineOutcome CheckActiveWindow(const ScriptLine& line, HWND active) {
     }
 }
 
-LineOutcome CheckMenu(const ScriptLine& line, HMENU mainMenu) {
-    const MenuState* menu = FindMenuState(mainMenu);
+// The main menu counts also while it is removed from the window.
+LineOutcome CheckMenu(const ScriptLine& line, const WindowState* main) {
+    const MenuState* menu = main ? FindMenuState(main->lastMenu) : nullptr;
     const MenuItemState* item = menu ? FindMenuItem(*menu, line.id) : nullptr;
     if (!item) return CannotCarryOut("no menu item " + std::to_string(line.id));
     bool greyed = item->flags & MF_GRAYED, checked = item->flags & MF_CHECKED;
@@ -85,7 +86,7 @@ LineOutcome CheckMenu(const ScriptLine& line, HMENU mainMenu) {
 
 }  // namespace
 
-LineOutcome CheckExpectation(const ScriptLine& line, const ShownMessageBox* box, HMENU mainMenu) {
+LineOutcome CheckExpectation(const ScriptLine& line, const ShownMessageBox* box) {
     HWND main = MainWindow();
     const WindowState* mainState = FindWindowState(main);
     switch (line.op) {
@@ -99,7 +100,7 @@ LineOutcome CheckExpectation(const ScriptLine& line, const ShownMessageBox* box,
         }
         case ScriptOp::ExpectWindow:
             return CheckText("the main window's text", line.texts[0], mainState ? mainState->text : "");
-        case ScriptOp::ExpectMenu: return CheckMenu(line, mainMenu);
+        case ScriptOp::ExpectMenu: return CheckMenu(line, mainState);
         case ScriptOp::ExpectMenubar: {
             bool on = mainState && mainState->menu;
             return Holds(on == line.menubarOn, line.menubarOn ? "the menu bar on" : "the menu bar off",

@@ -4,6 +4,5 @@
 #include "drivers/automation/message_box_buttons.h"
 #include "drivers/automation/model_lookup.h"
 
-// `box` is the message box on screen, nullptr when there is none; `mainMenu` the main window's
-// menu, also while it is removed from the window.
-LineOutcome CheckExpectation(const ScriptLine& line, const ShownMessageBox* box, HMENU mainMenu);
+// `box` is the message box on screen, nullptr when there is none.
+LineOutcome CheckExpectation(const ScriptLine& line, const ShownMessageBox* box);

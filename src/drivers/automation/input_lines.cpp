@@ -50,7 +50,7 @@ LineOutcome DeliverToControl(const ScriptLine& line, HWND window) {
 
 LineOutcome DeliverInput(const ScriptLine& line) {
     HWND main = MainWindow();
-    HWND window = InputWindow();
+    HWND window = ActiveInputWindow();
     switch (line.op) {
         case ScriptOp::Command: return PostedOrRefused(PostMenuCommand(main, static_cast<UINT>(line.id)));
         case ScriptOp::Key:

@@ -1,7 +1,5 @@
 #include "drivers/automation/model_lookup.h"
 
-#include <ranges>
-
 #include "drivers/automation/script_words.h"
 
 namespace {
@@ -20,14 +18,6 @@ const MenuItemState* FindIn(const std::vector<MenuItemState>& items, UINT id) {
 bool IsDialog(HWND window) {
     const WindowState* state = FindWindowState(window);
     return state && state->kind == WindowKind::Dialog;
-}
-
-HWND InputWindow() {
-    for (HWND window : TopLevelWindows() | std::views::reverse) {
-        const WindowState* state = FindWindowState(window);
-        if (state && state->visible && state->enabled) return window;
-    }
-    return ActiveInputWindow();
 }
 
 HWND FindControl(HWND parent, int id) {

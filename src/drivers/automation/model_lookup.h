@@ -18,9 +18,6 @@ inline LineOutcome ExpectationFailed(std::string message) { return {1, std::move
 inline LineOutcome CannotCarryOut(std::string message) { return {2, std::move(message)}; }
 
 bool IsDialog(HWND window);
-// The window the user's input goes to now: the topmost visible and enabled top-level window
-// (a modeless dialog while its owner is disabled, too), else the active window.
-HWND InputWindow();
 // A child control of `parent` by number; 0 when there is none.
 HWND FindControl(HWND parent, int id);
 // An item of a list box, -1 when there is none.

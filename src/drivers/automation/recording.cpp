@@ -72,8 +72,11 @@ std::string FormatDrawCall(const DrawCall& call) {
     return {};
 }
 
-void Recording::erase(const RECT& area) {
-    std::erase_if(calls_, [&](const DrawCall& call) { return Intersects(BoundsOf(call), area); });
+void Recording::erase(const RECT& area, const RECT& client) {
+    std::erase_if(calls_, [&](const DrawCall& call) {
+        RECT bounds = BoundsOf(call);
+        return Intersects(bounds, area) || !Intersects(bounds, client);
+    });
 }
 
 void Recording::scroll(const RECT& area, const RECT& clip, int dx, int dy) {

@@ -18,13 +18,14 @@ struct DrawCall {
 std::string FormatDrawCall(const DrawCall& call);
 std::string FormatColour(COLORREF colour);
 
-// The calls stand in for pixels: erasing an area forgets every call that touches it, and
+// The calls stand in for pixels: erasing an area forgets every call that touches it and every
+// call left outside the client area (a window made smaller loses what it no longer shows), and
 // scrolling moves the calls that start inside the scrolled area (forgetting those that leave
 // the clip), which is as much of the picture as a list of calls can keep.
 class Recording {
 public:
     void add(DrawCall call) { calls_.push_back(std::move(call)); }
-    void erase(const RECT& area);
+    void erase(const RECT& area, const RECT& client);
     void scroll(const RECT& area, const RECT& clip, int dx, int dy);
     void clear() { calls_.clear(); }
     std::vector<std::string> lines() const;

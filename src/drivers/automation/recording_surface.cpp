@@ -1,6 +1,9 @@
 #include "drivers/automation/recording_surface.h"
 
+#include <climits>
+
 #include "drivers/automation/fixed_metrics.h"
+#include "platform/model.h"
 
 void RecordingSurface::drawText(int x, int y, std::string_view text, const FontSpec&, COLORREF, bool, COLORREF) {
     if (text.empty()) return;
@@ -32,7 +35,10 @@ void RecordingSurface::scroll(const RECT& area, const RECT& clip, int dx, int dy
 }
 
 void RecordingSurface::beginPaint(const RECT& area, bool erase) {
-    if (erase) target().erase(area);
+    if (!erase) return;
+    const WindowState* state = FindWindowState(window_);
+    RECT client = state ? RECT{0, 0, state->clientSize.cx, state->clientSize.cy} : RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    target().erase(area, client);
 }
 
 SIZE RecordingSurface::textExtent(std::string_view text, const FontSpec&) { return FixedTextExtent(text); }

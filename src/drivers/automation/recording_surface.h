@@ -7,6 +7,9 @@
 
 class RecordingSurface : public Canvas {
 public:
+    // `window` is the window whose client area this is (0 for a surface of no window).
+    explicit RecordingSurface(HWND window = HWND()) : window_(window) {}
+
     const Recording& screen() const { return screen_; }
     void forget() { screen_.clear(); }
     // While a capture is set, drawing goes there and the screen stays as it was.
@@ -28,6 +31,7 @@ public:
 private:
     Recording& target() { return capture_ ? *capture_ : screen_; }
 
+    HWND window_;
     Recording screen_;
     Recording* capture_ = nullptr;
 };
