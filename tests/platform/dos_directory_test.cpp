@@ -18,9 +18,9 @@ std::string CurrentDirectory() {
 TEST_F(DosDrivesTest, TheCurrentDriveHoldsTheWorkingDirectory) {
     SetDrive('A', Directory("a"));
     SetDrive('C', Directory("c"));
-    Enter("c/work/sub");
+    Enter("c/games/sub");
     EXPECT_EQ(DosGetDrive(), 2);
-    EXPECT_EQ(CurrentDirectory(), "C:\\work\\sub");
+    EXPECT_EQ(CurrentDirectory(), "C:\\games\\sub");
     Enter("a");
     EXPECT_EQ(DosGetDrive(), 0);
     EXPECT_EQ(CurrentDirectory(), "A:\\");

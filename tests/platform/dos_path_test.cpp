@@ -19,7 +19,7 @@ protected:
         DosDrivesTest::SetUp();
         SetDrive('A', Directory("a"));
         SetDrive('C', Directory("c"));
-        Enter("c/work");
+        Enter("c/games");
     }
 };
 
@@ -29,8 +29,8 @@ TEST_F(DosPathTest, MapsDrivesAndNamesIntoTheirDirectories) {
         {"a:\\x\\y", "a/x/y"},
         {"A:", "a"},
         {"A:x\\y", "a/x/y"},  // not the current drive: from its root
-        {"C:x", "c/work/x"},  // the current drive: from its current directory
-        {"x\\y", "c/work/x/y"},
+        {"C:x", "c/games/x"},  // the current drive: from its current directory
+        {"x\\y", "c/games/x/y"},
         {"\\x", "c/x"},
         {"/etc/passwd", "c/etc/passwd"},
         {"C:\\QUORVIN\\", "c/QUORVIN"},
@@ -41,7 +41,7 @@ TEST_F(DosPathTest, MapsDrivesAndNamesIntoTheirDirectories) {
         {"C:\\..", std::nullopt},
         {"A:\\x\\..\\..\\a", std::nullopt},
         {"..\\..\\escape", std::nullopt},
-        {"C:\\a\\..\\..\\c\\work", std::nullopt},
+        {"C:\\a\\..\\..\\c\\games", std::nullopt},
         {"Q:\\x", std::nullopt},  // no such drive
         {"", std::nullopt},
     };

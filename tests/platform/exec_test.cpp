@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         DosDrivesTest::SetUp();
         SetDrive('A', Directory("a"));
-        Enter("work");
+        Enter("here");
     }
 
     // The program runs on its own; wait (a while at most) for what it leaves.
@@ -38,14 +38,14 @@ protected:
 
 TEST_F(ExecTest, ABatchFileGetsItsArgumentsWordForWordWithoutAShell) {
     WorkingDirectory::Write(directory() / "a/copyall.bat", kRecorder);
-    WorkingDirectory::Write(directory() / "work/present", "");
+    WorkingDirectory::Write(directory() / "here/present", "");
     const std::string commandLine =
         "A:\\copyall.bat A:\\*.* C:\\My  Dir \"quoted\" it's;touch semicolon $(touch dollar) `touch backtick` * \t$HOME";
     EXPECT_EQ(WinExec(commandLine, SW_SHOWNORMAL), kExecStarted);
     EXPECT_EQ(RecordedArguments(),
               "A:\\*.*\nC:\\My\nDir\n\"quoted\"\nit's;touch\nsemicolon\n$(touch\ndollar)\n`touch\nbacktick`\n*\n$HOME\n");
     for (const char* made : {"semicolon", "dollar)", "dollar", "backtick`", "backtick"}) {
-        EXPECT_FALSE(fs::exists(directory() / "work" / made)) << made;
+        EXPECT_FALSE(fs::exists(directory() / "here" / made)) << made;
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(ExecTest, AProgramThatCannotStartAnswersItsFailureCode) {
         {"A:\\copyall.bat A:\\*.* C:\\QUORVIN", kExecFileNotFound},
         {"A:\\nodir\\copyall.bat", kExecPathNotFound},
         {"B:\\copyall.bat", kExecPathNotFound},  // no drive B:
-        {"A:\\..\\work\\copyall.bat", kExecPathNotFound},
+        {"A:\\..\\here\\copyall.bat", kExecPathNotFound},
         {"A:\\notes.txt", kExecBadFormat},
         {"A:\\", kExecBadFormat},
     };
