@@ -1,36 +1,18 @@
-// The scripts and pictures compiled into the planner and the installer.
+// The scripts and pictures compiled into the planner.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "resources/install_resources.h"
+#include "platform/resource_checks.h"
 #include "resources/quorvin_resources.h"
 
 namespace {
 
-// A malformed script fails here with its file name and the parser's "LINE: message".
-TEST(CompiledResources, EveryScriptParses) {
-    for (const EmbeddedResources* embedded : {&QuorvinEmbeddedResources(), &InstallEmbeddedResources()}) {
-        ASSERT_FALSE(embedded->scripts.empty());
-        ResourceSet resources;
-        std::string errors;
-        EXPECT_TRUE(BuildResourceSet(*embedded, resources, errors)) << errors;
-    }
-}
+TEST(CompiledResources, EveryScriptParses) { ExpectEveryScriptParses(QuorvinEmbeddedResources()); }
 
-TEST(CompiledResources, EveryControlLiesInsideItsDialog) {
-    for (const ResourceSet* resources : {&QuorvinResources(), &InstallResources()}) {
-        for (const DialogTemplate& dialog : resources->dialogs) {
-            for (const DialogItemTemplate& item : dialog.items) {
-                EXPECT_TRUE(item.x >= 0 && item.y >= 0 && item.cx > 0 && item.cy > 0 && item.x + item.cx <= dialog.cx &&
-                            item.y + item.cy <= dialog.cy)
-                    << dialog.name << " control " << item.id << " \"" << item.text << "\" on line " << item.line;
-            }
-        }
-    }
-}
+TEST(CompiledResources, EveryControlLiesInsideItsDialog) { ExpectEveryControlInsideItsDialog(QuorvinResources()); }
 
 struct MenuRow {
     const char* popup;  // set on a popup's first row
@@ -107,18 +89,6 @@ TEST(CompiledResources, MainMenuHoldsEveryPopupItemAndSeparatorInOrder) {
     }
 }
 
-const DialogItemTemplate* FindItem(const DialogTemplate& dialog, int id) {
-    for (const DialogItemTemplate& item : dialog.items) {
-        if (item.id == id) return &item;
-    }
-    return nullptr;
-}
-
-bool IsPushButton(const DialogItemTemplate& item) {
-    const DWORD type = item.style & BS_TYPEMASK;
-    return item.kind == ControlKind::Button && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
-}
-
 TEST(CompiledResources, PrintingDialogHasItsCaptionAndCancelButton) {
     const DialogTemplate* dialog = QuorvinResources().findDialog("PrintDlgBox");
     ASSERT_NE(dialog, nullptr);
@@ -127,63 +97,6 @@ TEST(CompiledResources, PrintingDialogHasItsCaptionAndCancelButton) {
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->text, "Cancel Printing");
     EXPECT_TRUE(IsPushButton(*cancel));
-}
-
-// The label's line crosses the field's and the label ends left of the field.
-void ExpectLabelBeside(const DialogTemplate& dialog, const std::string& label, int fieldId) {
-    const DialogItemTemplate* field = FindItem(dialog, fieldId);
-    ASSERT_NE(field, nullptr) << fieldId;
-    const DialogItemTemplate* text = nullptr;
-    for (const DialogItemTemplate& item : dialog.items) {
-        if (item.kind == ControlKind::Static && item.text == label) text = &item;
-    }
-    ASSERT_NE(text, nullptr) << label;
-    EXPECT_LE(text->x + text->cx, field->x) << label;
-    EXPECT_TRUE(text->y < field->y + field->cy && field->y < text->y + text->cy) << label;
-}
-
-TEST(CompiledResources, InstallDialogAsksForSourceAndDestination) {
-    const DialogTemplate* dialog = InstallResources().findDialog("install");
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->caption, "QUORVIN v1.0 INSTALLATION PROGRAM");
-    for (int id : {202, 200}) {
-        ASSERT_NE(FindItem(*dialog, id), nullptr);
-        EXPECT_EQ(FindItem(*dialog, id)->kind, ControlKind::Edit);
-        // Typed text goes into the command line as typed, lower case included.
-        EXPECT_EQ(FindItem(*dialog, id)->style & ES_UPPERCASE, 0u);
-    }
-    EXPECT_EQ(FindItem(*dialog, 202)->text, "A");
-    EXPECT_EQ(FindItem(*dialog, 200)->text, "C:\\QUORVIN");
-    ExpectLabelBeside(*dialog, "Source Drive:", 202);
-    ExpectLabelBeside(*dialog, "Destination Drive:", 200);
-    ASSERT_NE(FindItem(*dialog, 201), nullptr);
-    EXPECT_EQ(FindItem(*dialog, 201)->text, "Begin Installation");
-    EXPECT_TRUE(IsPushButton(*FindItem(*dialog, 201)));
-    ASSERT_NE(FindItem(*dialog, 2), nullptr);
-    EXPECT_EQ(FindItem(*dialog, 2)->text, "Cancel");
-    EXPECT_TRUE(IsPushButton(*FindItem(*dialog, 2)));
-}
-
-TEST(CompiledResources, MessageDialogShowsTheStepsInOrderAndOk) {
-    const DialogTemplate* dialog = InstallResources().findDialog("Message");
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->caption, "QUORVIN v1.0 INSTALLATION PROGRAM");
-    std::vector<std::string> texts;
-    for (const DialogItemTemplate& item : dialog->items) {
-        if (item.kind == ControlKind::Static) texts.push_back(item.text);
-    }
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "ADDING QUORVIN TO A PROGRAM GROUP:",
-                         "By adding Quorvin to a program group, you can start the program by merely clicking on its icon.",
-                         "1. Open the program group where you want to place Quorvin.",
-                         "2. Choose the Program Manager, FILE menu, NEW.. option.",
-                         "3. Add Item 'Quorvin' to the group, specifying Quorvin's path in",
-                         "the command line (eg. 'C:\\QUORVIN\\QUORVIN.EXE').",
-                     }));
-    const DialogItemTemplate* ok = FindItem(*dialog, 1);
-    ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->text, "OK");
-    EXPECT_TRUE(IsPushButton(*ok));
 }
 
 TEST(CompiledResources, TitlePictureAndIconHaveTheirSizesAndSixteenColours) {
@@ -218,12 +131,6 @@ TEST(CompiledResources, TitlePictureHasTheNameOnTopAndTheNoticeBeneath) {
     EXPECT_GT(CountColour(*title, kNameGreen, 16, 60), 500);
     EXPECT_EQ(CountColour(*title, kNoticeGrey, 0, 90), 0);
     EXPECT_GT(CountColour(*title, kNoticeGrey, 90, title->height), 100);
-}
-
-TEST(CompiledResources, TheInstallerCarriesNoneOfThePlannersResources) {
-    EXPECT_TRUE(InstallResources().menus.empty());
-    EXPECT_TRUE(InstallResources().icons.empty());
-    EXPECT_EQ(InstallResources().findDialog("PRINTDLGBOX"), nullptr);
 }
 
 }  // namespace
