@@ -7,10 +7,20 @@ if(text MATCHES "# expected exit status: ([0-9]+)")
   set(expected_status ${CMAKE_MATCH_1})
 endif()
 
+# "# environment: NAME=VALUE" lines set a variable for the run ({work} is its working directory;
+# an empty value removes the variable).
+string(REGEX MATCHALL "# environment: [A-Za-z_][A-Za-z_0-9]*=[^\n]*" environment "${text}")
+
 foreach(run 1 2)
   set(work ${WORK}/${name}-${run})
   file(REMOVE_RECURSE ${work})
   file(MAKE_DIRECTORY ${work})
+  foreach(setting ${environment})
+    string(REGEX REPLACE "^# environment: ([^=]*)=.*$" "\\1" variable "${setting}")
+    string(REGEX REPLACE "^# environment: [^=]*=(.*)$" "\\1" value "${setting}")
+    string(REPLACE "{work}" "${work}" value "${value}")
+    set(ENV{${variable}} "${value}")
+  endforeach()
   if(BASE)
     file(COPY ${BASE}/ DESTINATION ${work})
   endif()
