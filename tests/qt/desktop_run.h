@@ -19,13 +19,8 @@
 #include "platform/program.h"
 #include "platform/resources.h"
 
-inline QApplication& TestApplication() {
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
+// Made on first use, deleted when the tests end (before the process's own exit handlers run).
+QApplication& TestApplication();
 
 inline ResourceSet ParsedResources(const std::string& script) {
     ResourceSet resources;
