@@ -47,9 +47,12 @@ bool IsTabStopByDefault(const DialogItemTemplate& item) {
 }
 
 // A style without WS_CHILD holds only the control's own bits: the script's defaults apply.
+// Edits, buttons and lists are always tab stops.
 DWORD EffectiveStyle(const DialogItemTemplate& item) {
-    if (item.style & WS_CHILD) return item.style;
-    return item.style | WS_CHILD | WS_VISIBLE | (IsTabStopByDefault(item) ? WS_TABSTOP : 0);
+    DWORD style = item.style;
+    if (!(style & WS_CHILD)) style |= WS_CHILD | WS_VISIBLE;
+    if (IsTabStopByDefault(item)) style |= WS_TABSTOP;
+    return style;
 }
 
 struct UnitConverter {
