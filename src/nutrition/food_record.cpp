@@ -80,9 +80,9 @@ std::string_view FoodFieldWalk::next() {
     if (position_ >= line_.size()) {
         return {};
     }
-    std::size_t end = line_.find_first_of(",\r\n", position_);
-    if (end == std::string_view::npos) {
-        end = line_.size();
+    std::size_t end = position_;
+    while (end < line_.size() && line_[end] != ',' && line_[end] != '\r' && line_[end] != '\n') {
+        ++end;
     }
     std::string_view field = line_.substr(position_, end - position_);
     position_ = end + 1;

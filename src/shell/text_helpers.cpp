@@ -1,12 +1,33 @@
 #include "shell/text_helpers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
+namespace {
+// Where from_chars reads exactly what strtod reads, only faster: a text that starts as a decimal
+// number, unless it turns out to be hexadecimal ("0x...") or out of range.
+bool ReadDecimal(std::string_view text, double& value) {
+    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.' || text[0] == '-')) {
+        return false;
+    }
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::invalid_argument) {
+        value = 0.0;
+        return true;
+    }
+    return error == std::errc() && (end == text.data() + text.size() || (*end != 'x' && *end != 'X'));
+}
+}  // namespace
+
 double LeadingNumber(std::string_view text) {
+    double value = 0.0;
+    if (ReadDecimal(text, value)) {
+        return value;
+    }
     // strtod needs a terminated text; longer numbers than this are never typed or stored.
     char buffer[320];
     CopyInto(buffer, text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -14,6 +15,13 @@ TEST(LeadingNumber, ReadsTheLeadingNumberOnly) {
     EXPECT_DOUBLE_EQ(LeadingNumber(".5"), 0.5);
     EXPECT_DOUBLE_EQ(LeadingNumber("-1.25kg"), -1.25);
     EXPECT_DOUBLE_EQ(LeadingNumber("?"), 0.0);
+}
+
+TEST(LeadingNumber, ReadsWhatTheStandardConversionReads) {
+    for (const char* text : {"12.5", "-12.5", ".5", "-.5", "5.", "1e3", "1e", "1.2.3", "0x1A", "-0x1A", "  7", "+3",
+                             "-", ".", "-x", "inf", "-inf", "1e999", "1e-999", "0.1", "00012", "3,4", "7\r\n"}) {
+        EXPECT_EQ(LeadingNumber(text), std::strtod(text, nullptr)) << text;
+    }
 }
 
 TEST(LeadingNumber, DoesNotReadBeyondTheView) {
