@@ -39,10 +39,16 @@ void LetMessagesThrough() {
 
 }  // namespace
 
-BOOL FIELDSPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+BOOL FIELDSPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
             Edit_LimitText(GetDlgItem(dialog, 102), 5);
+            SetScrollRange(GetDlgItem(dialog, 104), SB_CTL, 0, 10, FALSE);
+            return TRUE;
+        case WM_HSCROLL:
+            LogEvent("fields hscroll " + std::to_string(GET_WM_SCROLL_CODE(wParam)) + " " +
+                     std::to_string(GET_WM_SCROLL_POS(wParam)) + " from " +
+                     std::to_string(GetDlgCtrlID(LParamToHandle(lParam))));
             return TRUE;
         case WM_COMMAND:
             LogCommand("fields", wParam);

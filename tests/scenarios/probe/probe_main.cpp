@@ -90,6 +90,7 @@ void Command(HWND window, WPARAM wParam) {
             break;
         case 16: DrawPicture(window); break;
         case 17: PrintThreeLines(); break;
+        case 18: WinHelp(window, "probe.hlp", HELP_INDEX, 0); break;
         case 99: DestroyWindow(window); break;
         default: break;
     }
@@ -99,6 +100,11 @@ LRESULT PROBEWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND: Command(window, wParam); return 0;
         case WM_PAINT: Paint(window); return 0;
+        case WM_VSCROLL:
+        case WM_HSCROLL:
+            LogEvent(std::string(message == WM_VSCROLL ? "main vscroll " : "main hscroll ") +
+                     std::to_string(GET_WM_SCROLL_CODE(wParam)) + " " + std::to_string(GET_WM_SCROLL_POS(wParam)));
+            return 0;
         case WM_SIZE:
             LogEvent("size " + std::to_string(LOWORD(static_cast<DWORD>(lParam))) + " " +
                      std::to_string(HIWORD(static_cast<DWORD>(lParam))));
@@ -122,6 +128,8 @@ int ProbeWinMain(HINSTANCE instance, HINSTANCE previous, const std::string&, int
     }
     HWND window = CreateWindow("Probe", "Probe", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, HWND(),
                                HMENU(), instance);
+    SetScrollRange(window, SB_VERT, 0, 10, FALSE);
+    SetScrollRange(window, SB_HORZ, 0, 10, FALSE);
     ShowWindow(window, showCommand);
     UpdateWindow(window);
     MSG msg;
