@@ -1,16 +1,24 @@
 #include "platform/text_compare.h"
 
+#include <array>
 #include <cctype>
 
 namespace {
 unsigned char Lower(char c) { return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c))); }
 
-int SortRank(char c) {
-    auto u = static_cast<unsigned char>(c);
-    if (u >= 0x80) return 0x300 + u;
-    if (std::isalpha(u)) return 0x200 + Lower(c);
-    if (std::isdigit(u)) return 0x100 + u;
-    return u;
+// Sorting is on the hot path of filling lists: ranks come from a table.
+const std::array<int, 256>& SortRanks() {
+    static const std::array<int, 256> ranks = [] {
+        std::array<int, 256> table{};
+        for (int u = 0; u < 256; ++u) {
+            if (u >= 0x80) table[u] = 0x300 + u;
+            else if (std::isalpha(u)) table[u] = 0x200 + std::tolower(u);
+            else if (std::isdigit(u)) table[u] = 0x100 + u;
+            else table[u] = u;
+        }
+        return table;
+    }();
+    return ranks;
 }
 }  // namespace
 
@@ -33,9 +41,10 @@ std::string LowerCase(std::string_view text) {
 }
 
 int CompareForSorting(std::string_view a, std::string_view b) {
+    const std::array<int, 256>& rank = SortRanks();
     std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
-        int difference = SortRank(a[i]) - SortRank(b[i]);
+        int difference = rank[static_cast<unsigned char>(a[i])] - rank[static_cast<unsigned char>(b[i])];
         if (difference != 0) return difference;
     }
     return static_cast<int>(a.size()) - static_cast<int>(b.size());
