@@ -21,9 +21,12 @@ HWND OpenDialog(const DialogTemplate& dialog, HWND owner, DialogProcedure proced
     record = FindWindowRecord(window);
     if (!record) return HWND();
     if (defaultFocus) SetFocus(first ? first : window);
-    if (!record->dialogEnded && (modal || (dialog.style & WS_VISIBLE))) ShowWindow(window, SW_SHOW);
-    if (!record->dialogEnded && !IsWithin(GetFocus(), window)) SetFocus(window);
-    return window;
+    // Each step may run the procedure, which may end or destroy its dialog.
+    record = FindWindowRecord(window);
+    if (record && !record->dialogEnded && (modal || (dialog.style & WS_VISIBLE))) ShowWindow(window, SW_SHOW);
+    record = FindWindowRecord(window);
+    if (record && !record->dialogEnded && !IsWithin(GetFocus(), window)) SetFocus(window);
+    return FindWindowRecord(window) ? window : HWND();
 }
 
 void EnableOwnerAgain(WindowRecord& record) {
@@ -65,14 +68,21 @@ int DialogBox(HINSTANCE, const std::string& resourceName, HWND owner, DialogProc
     const DialogTemplate* dialog = ProgramResources().findDialog(resourceName);
     if (!dialog) return -1;
     HWND previousFocus = GetFocus();
+    HWND disabledOwner = IsWindowEnabled(TopLevelOf(owner)) ? TopLevelOf(owner) : HWND();
     HWND window = OpenDialog(*dialog, owner, procedure, true);
-    if (!window) return -1;
+    if (!window) {
+        if (disabledOwner) EnableWindow(disabledOwner, TRUE);
+        return -1;
+    }
     RunModalLoop(window);
     int result = 0;
     if (WindowRecord* record = FindWindowRecord(window)) {
         result = record->dialogResult;
         EnableOwnerAgain(*record);
         DestroyWindow(window);
+    } else if (disabledOwner) {
+        // The procedure destroyed its dialog without ending it.
+        EnableWindow(disabledOwner, TRUE);
     }
     if (IsWindow(previousFocus)) SetFocus(previousFocus);
     return result;

@@ -3,7 +3,8 @@
 namespace {
 using Texts = std::vector<std::string>;
 
-// Logs commands; 103 ends the dialog with 5, 104 posts a quit request, 50 opens INNER.
+// Logs commands; 103 ends the dialog with 5, 104 posts a quit request, a change in 105 destroys
+// the dialog.
 BOOL FormProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) LogMessage(message, wParam, lParam);
     if (message == WM_INITDIALOG) return TRUE;
@@ -11,6 +12,9 @@ BOOL FormProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case 103: EndDialog(dialog, 5); return TRUE;
     case 104: PostQuitMessage(3); return TRUE;
+    case 105:
+        if (HIWORD(wParam) == EN_CHANGE) DestroyWindow(dialog);
+        return TRUE;
     default: return FALSE;
     }
 }
@@ -49,7 +53,8 @@ protected:
         CoreTest::SetUp();
         resources.dialogs.push_back(Dialog("FORM", {Item(ControlKind::Edit, 101, 0), Item(ControlKind::Edit, 102, 0),
                                                     Item(ControlKind::Button, 103, BS_PUSHBUTTON, "End"),
-                                                    Item(ControlKind::Button, 104, BS_PUSHBUTTON, "Quit")}));
+                                                    Item(ControlKind::Button, 104, BS_PUSHBUTTON, "Quit"),
+                                                    Item(ControlKind::Edit, 105, 0)}));
         resources.dialogs.push_back(Dialog("OUTER", {Item(ControlKind::Button, 50, BS_PUSHBUTTON, "More")}));
         resources.dialogs.push_back(Dialog("INNER", {Item(ControlKind::Edit, 60, 0)}));
         CreateMain();
@@ -139,6 +144,12 @@ TEST_F(CoreDialogTest, InitDialogAnsweringFalseKeepsTheFocusTheProcedureSet) {
     });
     DialogBox(GetProgramInstance(), "FORM", main, SetsOwnFocusProc);
     EXPECT_EQ(Commands(), (Texts{"command 101 256", "command 101 512", "command 103 0"}));
+}
+
+TEST_F(CoreDialogTest, ADialogDestroyedWithoutEndDialogStillEnablesItsOwner) {
+    Then([] { POSTED(PostTyping(Control(105), "x")); });
+    EXPECT_EQ(0, DialogBox(GetProgramInstance(), "FORM", main, FormProc));
+    EXPECT_TRUE(IsWindowEnabled(main));
 }
 
 TEST_F(CoreDialogTest, MissingResourceAnswersMinusOne) {
