@@ -52,15 +52,22 @@ TEST(Bmp, ReadsAPaddedRowOfOddWidth) {
     EXPECT_EQ(picture.pixels, ExpectedColours(spec));
 }
 
+using Decoder = bool (*)(const std::vector<std::uint8_t>&, BitmapResource&);
+
+// Each cut copy is exactly as long as its length, so a read past it is a read past the buffer.
+void ExpectEveryTruncationRefused(const std::vector<std::uint8_t>& whole, Decoder decode) {
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(length));
+        BitmapResource picture;
+        EXPECT_FALSE(decode(cut, picture)) << "cut to " << length;
+        EXPECT_TRUE(picture.pixels.empty());
+    }
+}
+
 TEST(Bmp, EveryTruncationIsRefused) {
     for (int depth : {1, 4, 8, 24}) {
-        const std::vector<std::uint8_t> whole = BmpBytes(SmallPicture(depth));
-        for (std::size_t length = 0; length < whole.size(); ++length) {
-            const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(length));
-            BitmapResource picture;
-            EXPECT_FALSE(DecodeBmp(cut, picture)) << depth << " bits cut to " << length;
-            EXPECT_TRUE(picture.pixels.empty());
-        }
+        SCOPED_TRACE(depth);
+        ExpectEveryTruncationRefused(BmpBytes(SmallPicture(depth)), DecodeBmp);
     }
 }
 
@@ -130,14 +137,7 @@ TEST(Ico, DecodesTheColourRowsAboveTheMask) {
     EXPECT_EQ(icon.pixels, ExpectedColours(spec));
 }
 
-TEST(Ico, EveryTruncationIsRefused) {
-    const std::vector<std::uint8_t> whole = IcoBytes(SmallPicture(4));
-    for (std::size_t length = 0; length < whole.size(); ++length) {
-        const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(length));
-        BitmapResource icon;
-        EXPECT_FALSE(DecodeIco(cut, icon)) << "cut to " << length;
-    }
-}
+TEST(Ico, EveryTruncationIsRefused) { ExpectEveryTruncationRefused(IcoBytes(SmallPicture(4)), DecodeIco); }
 
 TEST(Ico, RefusesWhatIsNotAnIconOfBitmaps) {
     const std::vector<std::uint8_t> good = IcoBytes(SmallPicture(4));
