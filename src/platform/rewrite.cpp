@@ -152,3 +152,10 @@ RewriteStatus RewriteByCopy(const std::string& fileName, bool createIfMissing,
     if (!Fails(RewriteStep::SyncDirectory)) lock.syncDirectory();
     return RewriteStatus::Done;
 }
+
+bool RemoveLeftoverScratchFile() {
+    DirectoryLock lock;
+    if (!lock.opened() || !lock.acquire(std::chrono::milliseconds(0))) return false;
+    ::unlink(kScratchFileName);
+    return true;
+}

@@ -23,3 +23,7 @@ enum class RewriteStatus {
 // first (up to a few seconds) and then answers Busy.
 RewriteStatus RewriteByCopy(const std::string& fileName, bool createIfMissing,
                             const std::function<bool(std::FILE* from, std::FILE* to)>& copy);
+
+// Deletes a scratch file left behind (a missing one is no error), unless a rewrite of this or
+// another instance is using it right now: then it is left alone and the answer is false.
+bool RemoveLeftoverScratchFile();

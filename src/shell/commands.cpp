@@ -1,6 +1,5 @@
 #include "shell/commands.h"
 
-#include "platform/files.h"
 #include "platform/rewrite.h"
 #include "platform/windows.h"
 #include "shell/main_window.h"
@@ -16,8 +15,9 @@ void ChooseDatabase(UINT command) {
 }
 
 void Exit(HWND window) {
-    // A missing scratch file is no error: there is simply nothing left over.
-    RemoveFile(kScratchFileName);
+    // Another running instance may be in the middle of a rewrite through the scratch file; its
+    // save must not be lost, so the file is deleted only when no rewrite holds it.
+    RemoveLeftoverScratchFile();
     SendMessage(window, WM_CLOSE, 0, LPARAM{0});
 }
 }  // namespace
