@@ -2,6 +2,7 @@
 
 #include "platform/windows.h"
 #include "shell/main_window.h"
+#include "user/rda_systems.h"
 
 namespace {
 // One entry per DialogProcedureId, in its order; each subsystem fills in its own.
@@ -9,7 +10,7 @@ constexpr DialogProcedure kProcedures[kDialogProcedureCount] = {
     nullptr,  // USERDIALOGPROC
     nullptr,  // USEROPENDIALOGPROC
     nullptr,  // USERWEIGHTGOALSDIALOGPROC
-    nullptr,  // RDASDIALOGPROC
+    RDASDIALOGPROC,
     nullptr,  // FOODSEARCHDIALOGPROC
     nullptr,  // FOODSEARCHPLANDIALOGPROC
     nullptr,  // FOODDIALOGPROC

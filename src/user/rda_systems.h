@@ -5,6 +5,19 @@
 
 #include "platform/win_types.h"
 
+constexpr const char* kRdaTableFileName = "RDAS.DAT";
+
+// The systems carry the numbers of their menu commands.
+enum RdaSystem : int {
+    RdaNas = 12,
+    RdaUnitedStates = 13,
+    RdaCanadian = 14,
+    RdaWorldHealth = 15,
+    RdaAustralian = 16,
+    RdaBritish = 17,
+    RdaPersonal = 18,
+};
+
 // Loads the table of a national system (12 to 17) for gUser into gRdas; 18 does nothing and
 // succeeds. Answers 0, or kStatusFailed when RDAS.DAT cannot be opened.
 int LoadRdaSystem(int system);

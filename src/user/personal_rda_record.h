@@ -1,0 +1,23 @@
+// The record of rdas.dbs: a user name and the 37 values of that user's table.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+#include "nutrition/nutrient_table.h"
+#include "user/user_record.h"
+
+constexpr const char* kPersonalRdaFileName = "rdas.dbs";
+constexpr int kPersonalRdaRecordSize = kUserNameSize + 4 * kNutrientCount;  // 188
+
+struct PersonalRdaRecord {
+    char name[kUserNameSize] = {};  // the bytes after the terminator are stored as they are
+    NutrientValues values{};
+};
+
+// Up to the terminator, or all 40 bytes of a name that has none.
+std::string_view StoredName(const char (&name)[kUserNameSize]);
+
+// Reads the next record whole; false at the end of the file or at a part-record.
+bool ReadPersonalRda(std::FILE* file, PersonalRdaRecord& record);
+bool WritePersonalRda(std::FILE* file, const PersonalRdaRecord& record);
