@@ -3,12 +3,14 @@
 #include "platform/windows.h"
 #include "shell/main_window.h"
 #include "user/rda_systems.h"
+#include "user/user_dialog.h"
+#include "user/user_file.h"
 
 namespace {
 // One entry per DialogProcedureId, in its order; each subsystem fills in its own.
 constexpr DialogProcedure kProcedures[kDialogProcedureCount] = {
-    nullptr,  // USERDIALOGPROC
-    nullptr,  // USEROPENDIALOGPROC
+    USERDIALOGPROC,
+    USEROPENDIALOGPROC,
     nullptr,  // USERWEIGHTGOALSDIALOGPROC
     RDASDIALOGPROC,
     nullptr,  // FOODSEARCHDIALOGPROC

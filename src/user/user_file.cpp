@@ -1,0 +1,88 @@
+#include "user/user_file.h"
+
+#include <string>
+
+#include "platform/files.h"
+#include "platform/rewrite.h"
+#include "platform/windows.h"
+#include "user/energy_targets.h"
+#include "user/rda_systems.h"
+#include "user/user_record_bytes.h"
+
+namespace {
+// The old file stands whenever a rewrite did not finish; saying nothing would pass it for saved.
+int ReportRewrite(RewriteStatus status) {
+    if (status == RewriteStatus::Done) {
+        return 0;
+    }
+    if (status != RewriteStatus::SourceMissing) {
+        MessageBox(HWND{}, "Error opening temp file.", "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    }
+    return kStatusFailed;
+}
+
+// Every complete record but those named like gUser, which is written once in the first one's
+// place or appended.
+bool CopyReplacingCurrentUser(std::FILE* from, std::FILE* to, UserRecordBytes& record) {
+    const UserRecordBytes current = EncodeUser(gUser);
+    bool written = false;
+    do {
+        if (StoredUserName(record) != gUser.name) {
+            if (!WriteUserRecord(to, record)) return false;
+        } else if (!written) {
+            if (!WriteUserRecord(to, current)) return false;
+            written = true;
+        }
+    } while (ReadUserRecord(from, record));
+    return written || WriteUserRecord(to, current);
+}
+}  // namespace
+
+int SaveUser() {
+    RewriteStatus status = RewriteByCopy(kUserFileName, true, [](std::FILE* from, std::FILE* to) {
+        UserRecordBytes record;
+        // A missing file, or one without a single whole record, starts anew with gUser as it is.
+        if (!ReadUserRecord(from, record)) {
+            return WriteUserRecord(to, EncodeUser(gUser));
+        }
+        if (gUser.targetIntake == -1) {
+            gUser.targetIntake = RecommendedIntake();
+            gUser.targetExpenditure = gUser.targetIntake;
+        }
+        return CopyReplacingCurrentUser(from, to, record);
+    });
+    return ReportRewrite(status);
+}
+
+int OpenUser(const char* name) {
+    const std::string wanted(name);
+    std::FILE* file = OpenStream(kUserFileName, "rb");
+    if (file == nullptr) {
+        return kStatusFailed;
+    }
+    UserRecordBytes record;
+    bool found = false;
+    while (!found && ReadUserRecord(file, record)) {
+        DecodeUser(record, gUser);
+        found = StoredUserName(record) == wanted;
+    }
+    std::fclose(file);
+    return found ? 0 : kStatusFailed;
+}
+
+int DeleteUser(const char* name) {
+    // The records pass through gUser, which may be where the name came from.
+    const std::string doomed(name);
+    RewriteStatus status = RewriteByCopy(kUserFileName, false, [&doomed](std::FILE* from, std::FILE* to) {
+        UserRecordBytes record;
+        while (ReadUserRecord(from, record)) {
+            DecodeUser(record, gUser);
+            if (StoredUserName(record) != doomed && !WriteUserRecord(to, record)) return false;
+        }
+        return true;
+    });
+    if (ReportRewrite(status) != 0) {
+        return kStatusFailed;
+    }
+    return DeletePersonalRdas(doomed.c_str());
+}

@@ -1,0 +1,82 @@
+#include <string>
+
+#include "platform/files.h"
+#include "platform/windows.h"
+#include "user/user_file.h"
+#include "user/user_record_bytes.h"
+
+namespace {
+constexpr int kUserList = 100;
+constexpr int kOpenButton = 101;
+constexpr int kDeleteButton = 102;
+
+void FillUserList(HWND dialog) {
+    std::FILE* file = OpenStream(kUserFileName, "rb");
+    if (file == nullptr) {
+        return;
+    }
+    HWND list = GetDlgItem(dialog, kUserList);
+    SetWindowRedraw(list, FALSE);
+    UserRecordBytes record;
+    while (ReadUserRecord(file, record)) {
+        DecodeUser(record, gUser);
+        if (ListBox_AddString(list, gUser.name) < 0) {
+            MessageBox(dialog, "Error filling USER NAME LIST", "", MB_ICONEXCLAMATION | MB_TASKMODAL);
+            break;
+        }
+    }
+    SetWindowRedraw(list, TRUE);
+    gUser.name[0] = '\0';
+    std::fclose(file);
+}
+
+void ActOnSelection(HWND dialog, int command) {
+    HWND list = GetDlgItem(dialog, kUserList);
+    int selected = ListBox_GetCurSel(list);
+    if (selected < 0) {
+        gUser.age = kAgeNoSelection;
+        EndDialog(dialog, command);
+        return;
+    }
+    const std::string name = ListBox_GetText(list, selected);
+    switch (command) {
+    case kOpenButton:
+        OpenUser(name.c_str());
+        EndDialog(dialog, command);
+        break;
+    case kDeleteButton:
+        DeleteUser(name.c_str());
+        gUser.age = kAgeNoSelection;
+        ListBox_DeleteString(list, selected);
+        break;
+    default:
+        gUser.age = kAgeNoUser;
+        EndDialog(dialog, command);
+        break;
+    }
+}
+}  // namespace
+
+BOOL USEROPENDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+    switch (message) {
+    case WM_INITDIALOG:
+        FillUserList(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        switch (GET_WM_COMMAND_ID(wParam)) {
+        case kUserList:
+            if (GET_WM_COMMAND_CMD(wParam) == LBN_DBLCLK) {
+                ActOnSelection(dialog, kOpenButton);
+            }
+            return TRUE;
+        case kOpenButton:
+        case kDeleteButton:
+        case IDCANCEL:
+            ActOnSelection(dialog, GET_WM_COMMAND_ID(wParam));
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}

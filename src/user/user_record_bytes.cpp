@@ -1,0 +1,71 @@
+#include "user/user_record_bytes.h"
+
+#include <cstring>
+
+#include "shell/little_endian.h"
+
+namespace {
+constexpr int kAgeAt = 40;
+constexpr int kHeightAt = 44;
+constexpr int kWeightAt = 48;
+constexpr int kMetabolicFactorAt = 52;
+constexpr int kFrameSizeAt = 54;
+constexpr int kCategoryAt = 56;
+constexpr int kActivityAt = 58;
+constexpr int kWeightGoalAt = 60;
+constexpr int kTargetIntakeAt = 64;
+constexpr int kTargetExpenditureAt = 66;
+
+void Put16(UserRecordBytes& bytes, int at, std::int16_t value) {
+    WriteLittle16(bytes.data() + at, static_cast<std::uint16_t>(value));
+}
+
+std::int16_t Get16(const UserRecordBytes& bytes, int at) {
+    return static_cast<std::int16_t>(ReadLittle16(bytes.data() + at));
+}
+}  // namespace
+
+UserRecordBytes EncodeUser(const UserRecord& user) {
+    UserRecordBytes bytes{};
+    // All 40 bytes, the ones after the terminator as they are in memory.
+    std::memcpy(bytes.data(), user.name, kUserNameSize);
+    WriteLittleFloat(bytes.data() + kAgeAt, user.age);
+    WriteLittleFloat(bytes.data() + kHeightAt, user.height);
+    WriteLittleFloat(bytes.data() + kWeightAt, user.weight);
+    Put16(bytes, kMetabolicFactorAt, user.metabolicFactor);
+    Put16(bytes, kFrameSizeAt, user.frameSize);
+    Put16(bytes, kCategoryAt, user.category);
+    Put16(bytes, kActivityAt, user.activity);
+    WriteLittleFloat(bytes.data() + kWeightGoalAt, user.weightGoal);
+    Put16(bytes, kTargetIntakeAt, user.targetIntake);
+    Put16(bytes, kTargetExpenditureAt, user.targetExpenditure);
+    return bytes;
+}
+
+void DecodeUser(const UserRecordBytes& bytes, UserRecord& user) {
+    std::memcpy(user.name, bytes.data(), kUserNameSize);
+    user.name[kUserNameSize - 1] = '\0';
+    user.age = ReadLittleFloat(bytes.data() + kAgeAt);
+    user.height = ReadLittleFloat(bytes.data() + kHeightAt);
+    user.weight = ReadLittleFloat(bytes.data() + kWeightAt);
+    user.metabolicFactor = Get16(bytes, kMetabolicFactorAt);
+    user.frameSize = Get16(bytes, kFrameSizeAt);
+    user.category = Get16(bytes, kCategoryAt);
+    user.activity = Get16(bytes, kActivityAt);
+    user.weightGoal = ReadLittleFloat(bytes.data() + kWeightGoalAt);
+    user.targetIntake = Get16(bytes, kTargetIntakeAt);
+    user.targetExpenditure = Get16(bytes, kTargetExpenditureAt);
+}
+
+std::string_view StoredUserName(const UserRecordBytes& bytes) {
+    const char* name = reinterpret_cast<const char*>(bytes.data());
+    return std::string_view(name, strnlen(name, kUserNameSize - 1));
+}
+
+bool ReadUserRecord(std::FILE* file, UserRecordBytes& bytes) {
+    return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
+bool WriteUserRecord(std::FILE* file, const UserRecordBytes& bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}

@@ -1,0 +1,60 @@
+// Runs the planner and, the first time its main loop waits, does what the User menu would: sets
+// up the shared state and opens one of the user dialogs on the main window. The script then drives
+// the dialog and goes on in the main window once it has closed.
+#pragma once
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "printing_harness.h"
+#include "shell/dialog_procedures.h"
+
+struct UserDialogRun {
+    int exitCode = 0;
+    int dialogResult = -1;  // the dialog's EndDialog answer, -1 when it did not close
+    std::string output;
+    std::string diagnostics;
+    std::vector<ShownMessage> messages;
+};
+
+// Runs `action` from the main window at its first wait, then the rest of the script.
+inline UserDialogRun RunFromMainWindow(const std::string& scriptText, const std::function<void()>& action) {
+    UserDialogRun run;
+    ParsedScript script = ParseScript(scriptText, "test.script");
+    if (!script.error.empty()) {
+        run.exitCode = 2;
+        run.diagnostics = script.error;
+        return run;
+    }
+    ResetWindowing();
+    RegisterQuorvinInspections();
+    std::ostringstream out, diagnostics;
+    MeasuredPrinter unusedPrinter;
+    PrintingDriver driver(std::move(script), out, diagnostics, unusedPrinter, run.messages, action);
+    RunProgram(driver, QuorvinResources(), WinMain);
+    run.exitCode = driver.finish();
+    run.output = out.str();
+    run.diagnostics = diagnostics.str();
+    return run;
+}
+
+inline UserDialogRun RunUserDialog(const std::string& resourceName, DialogProcedureId procedure,
+                                   const std::string& script, const std::function<void()>& prepare) {
+    int result = -1;
+    UserDialogRun run = RunFromMainWindow(script, [&] {
+        prepare();
+        result = OpenDialog(resourceName, procedure, gMainWindow);
+    });
+    run.dialogResult = result;
+    return run;
+}
+
+inline UserDialogRun RunUserInformation(const std::string& script, const std::function<void()>& prepare = [] {}) {
+    return RunUserDialog("UserInformation", DialogProcedureId::USERDIALOGPROC, script, prepare);
+}
+
+inline UserDialogRun RunUserOpen(const std::string& script, const std::function<void()>& prepare = [] {}) {
+    return RunUserDialog("User_Open", DialogProcedureId::USEROPENDIALOGPROC, script, prepare);
+}
