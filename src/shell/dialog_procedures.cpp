@@ -2,6 +2,7 @@
 
 #include "platform/windows.h"
 #include "shell/main_window.h"
+#include "user/energy_targets.h"
 #include "user/rda_systems.h"
 #include "user/user_dialog.h"
 #include "user/user_file.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr DialogProcedure kProcedures[kDialogProcedureCount] = {
     USERDIALOGPROC,
     USEROPENDIALOGPROC,
-    nullptr,  // USERWEIGHTGOALSDIALOGPROC
+    USERWEIGHTGOALSDIALOGPROC,
     RDASDIALOGPROC,
     nullptr,  // FOODSEARCHDIALOGPROC
     nullptr,  // FOODSEARCHPLANDIALOGPROC

@@ -1,0 +1,122 @@
+// USERWEIGHTGOALSDIALOGPROC: the targets and the weekly weight change goal of the current user.
+#include <string>
+
+#include "platform/windows.h"
+#include "shell/text_helpers.h"
+#include "user/energy_targets.h"
+#include "user/user_record.h"
+#include "user/weight_goals.h"
+
+namespace {
+constexpr int kGoalField = 820;
+constexpr int kIntakeField = 821;
+constexpr int kExpenditureField = 822;
+constexpr int kRecommendedText = 825;
+constexpr int kRestingText = 826;
+constexpr int kAutocalcBox = 827;
+constexpr int kOkButton = 190;
+constexpr int kCalorieFieldLimit = 4;
+constexpr const char* kInputErrorCaption = "Quorvin INPUT ERROR";
+
+// Only while the dialog is open.
+WeightGoals workingGoals;
+bool autocalcOn = false;
+
+double FieldNumber(HWND dialog, int id) {
+    char text[kCalorieFieldLimit + 1];
+    GetDlgItemText(dialog, id, text, sizeof text);
+    return LeadingNumber(text);
+}
+
+void ShowNumber(HWND dialog, int id, int value) {
+    SetDlgItemText(dialog, id, FormatText("%d", value));
+}
+
+void Warn(HWND dialog, const char* text) {
+    MessageBox(dialog, text, kInputErrorCaption, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+}
+
+void Open(HWND dialog) {
+    Edit_LimitText(GetDlgItem(dialog, kIntakeField), kCalorieFieldLimit);
+    Edit_LimitText(GetDlgItem(dialog, kExpenditureField), kCalorieFieldLimit);
+    std::string range;
+    if (IdealWeightRange(range)) {
+        SetWindowText(dialog, "WEIGHT GOALS  [Ideal Weight: " + range + " pounds]");
+    }
+    workingGoals = OpeningGoals();
+    ShowNumber(dialog, kRecommendedText, workingGoals.recommended);
+    ShowNumber(dialog, kRestingText, TruncateToInt(workingGoals.resting));
+    ShowNumber(dialog, kIntakeField, workingGoals.intake);
+    ShowNumber(dialog, kExpenditureField, workingGoals.expenditure);
+    autocalcOn = GoalsAgree(workingGoals);
+    SetDlgItemText(dialog, kGoalField, autocalcOn ? FormatText("%1.1f", workingGoals.goal) : std::string());
+    CheckDlgButton(dialog, kAutocalcBox, autocalcOn ? 1 : 0);
+}
+
+void RecalculateIfAutocalc(HWND dialog) {
+    if (!autocalcOn) {
+        return;
+    }
+    TypedGoals typed;
+    typed.goal = FieldNumber(dialog, kGoalField);
+    typed.intake = FieldNumber(dialog, kIntakeField);
+    typed.expenditure = FieldNumber(dialog, kExpenditureField);
+    Recalculate(workingGoals, typed);
+    float goal = workingGoals.goal;
+    SetDlgItemText(dialog, kGoalField, goal > 0.0f ? FormatText("+%1.1f", goal) : FormatText("%1.1f", goal));
+    ShowNumber(dialog, kIntakeField, workingGoals.intake);
+    ShowNumber(dialog, kExpenditureField, workingGoals.expenditure);
+}
+
+void ToggleAutocalc(HWND dialog) {
+    autocalcOn = !autocalcOn;
+    CheckDlgButton(dialog, kAutocalcBox, autocalcOn ? 1 : 0);
+    if (autocalcOn) {
+        SetDlgItemText(dialog, kGoalField, "-0");
+        SetDlgItemText(dialog, kIntakeField, "0");
+        SetDlgItemText(dialog, kExpenditureField, "0");
+    } else {
+        SetDlgItemText(dialog, kGoalField, "");
+    }
+    EnableWindow(GetDlgItem(dialog, kGoalField), autocalcOn ? TRUE : FALSE);
+    RecalculateIfAutocalc(dialog);
+}
+
+void Accept(HWND dialog) {
+    auto goal = static_cast<float>(FieldNumber(dialog, kGoalField));
+    int intake = TruncateToInt(FieldNumber(dialog, kIntakeField));
+    if (intake < 0) {
+        Warn(dialog, "Calories consumed must be > 0.");
+        return;
+    }
+    int expenditure = TruncateToInt(FieldNumber(dialog, kExpenditureField));
+    if (TruncateToInt(workingGoals.resting) > expenditure) {
+        Warn(dialog, "Calories expended must at least equal your metabolic resting rate.");
+        return;
+    }
+    gUser.weightGoal = goal;
+    gUser.targetIntake = static_cast<std::int16_t>(intake);
+    gUser.targetExpenditure = static_cast<std::int16_t>(expenditure);
+    EndDialog(dialog, kOkButton);
+}
+}  // namespace
+
+BOOL USERWEIGHTGOALSDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        Open(dialog);
+        return TRUE;
+    }
+    if (message != WM_COMMAND) {
+        return FALSE;
+    }
+    switch (GET_WM_COMMAND_ID(wParam)) {
+    case IDOK: RecalculateIfAutocalc(dialog); return TRUE;
+    case kOkButton:
+        RecalculateIfAutocalc(dialog);
+        Accept(dialog);
+        return TRUE;
+    case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+    case kAutocalcBox: ToggleAutocalc(dialog); return TRUE;
+    default: return FALSE;
+    }
+}
