@@ -2,9 +2,11 @@
 
 #include "platform/rewrite.h"
 #include "platform/windows.h"
+#include "shell/dialog_procedures.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
 #include "shell/title_picture.h"
+#include "shell/user_commands.h"
 #include "user/options.h"
 
 namespace {
@@ -25,6 +27,22 @@ void Exit(HWND window) {
 LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam) {
     RemoveTitlePicture();
     switch (command) {
+    case CmdNewUser:
+    case CmdOpenUser:
+        OpenOrCreateUser(window, command);
+        return 0;
+    case CmdUseNasRdas:
+    case CmdUseUsRdas:
+    case CmdUseCanadianRdas:
+    case CmdUseWhoRdas:
+    case CmdUseAustralianRdas:
+    case CmdUseBritishRdas:
+    case CmdUsePersonalRdas:
+        ChooseRdaSystem(window, command);
+        return 0;
+    case CmdSystemOptions:
+        OpenDialog("GLOBAL_OPTIONS", DialogProcedureId::GLOBALOPTIONSDIALOGPROC, window);
+        return 0;
     case CmdUseProfessionalDatabase:
     case CmdUsePersonalDatabase:
         ChooseDatabase(command);

@@ -3,6 +3,7 @@
 #include "platform/windows.h"
 #include "shell/main_window.h"
 #include "user/energy_targets.h"
+#include "user/options_dialog.h"
 #include "user/rda_systems.h"
 #include "user/user_dialog.h"
 #include "user/user_file.h"
@@ -31,7 +32,7 @@ constexpr DialogProcedure kProcedures[kDialogProcedureCount] = {
     nullptr,  // RECIPESAVEASDIALOGPROC
     nullptr,  // RECIPEOPENDIALOGPROC
     nullptr,  // RECIPEDELETEROWDIALOGPROC
-    nullptr,  // GLOBALOPTIONSDIALOGPROC
+    GLOBALOPTIONSDIALOGPROC,
 };
 static_assert(static_cast<int>(DialogProcedureId::GLOBALOPTIONSDIALOGPROC) == kDialogProcedureCount - 1);
 }  // namespace
