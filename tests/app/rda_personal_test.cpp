@@ -137,6 +137,16 @@ TEST_F(PersonalRdaTest, AMissingFileIsCreatedEmpty) {
     EXPECT_FLOAT_EQ(gRdas[2], MadeUpValue(44, 1));
 }
 
+TEST_F(PersonalRdaTest, AFileThatCanNeitherBeOpenedNorCreatedIsReported) {
+    std::filesystem::create_directory(kPersonalRdaFileName);
+    gRdas = kCarol;
+    EXPECT_EQ(LoadPersonalRdas(HWND(7)), kStatusFailed);
+    ASSERT_EQ(driver.boxes.size(), 1u);
+    EXPECT_EQ(driver.boxes[0].text, "RDAS.DBS file not found");
+    EXPECT_EQ(driver.boxes[0].caption, "Quorvin ERROR");
+    EXPECT_EQ(gRdas, kCarol);
+}
+
 TEST_F(PersonalRdaTest, WhenTheDefaultCannotBeLoadedEitherTheTableInUseStays) {
     WriteRdas(Record("Bob", kBob));
     gRdas = kCarol;
