@@ -39,7 +39,10 @@ bool CopyReplacingCurrentUser(std::FILE* from, std::FILE* to, UserRecordBytes& r
 }  // namespace
 
 int SaveUser() {
-    RewriteStatus status = RewriteByCopy(kUserFileName, true, [](std::FILE* from, std::FILE* to) {
+    RecordStreamBuffer fromBuffer, toBuffer;
+    RewriteStatus status = RewriteByCopy(kUserFileName, true, [&](std::FILE* from, std::FILE* to) {
+        fromBuffer.attach(from);
+        toBuffer.attach(to);
         UserRecordBytes record;
         // A missing file, or one without a single whole record, starts anew with gUser as it is.
         if (!ReadUserRecord(from, record)) {
@@ -56,10 +59,12 @@ int SaveUser() {
 
 int OpenUser(const char* name) {
     const std::string wanted(name);
+    RecordStreamBuffer buffer;
     std::FILE* file = OpenStream(kUserFileName, "rb");
     if (file == nullptr) {
         return kStatusFailed;
     }
+    buffer.attach(file);
     UserRecordBytes record;
     bool found = false;
     while (!found && ReadUserRecord(file, record)) {
@@ -73,7 +78,10 @@ int OpenUser(const char* name) {
 int DeleteUser(const char* name) {
     // The records pass through gUser, which may be where the name came from.
     const std::string doomed(name);
-    RewriteStatus status = RewriteByCopy(kUserFileName, false, [&doomed](std::FILE* from, std::FILE* to) {
+    RecordStreamBuffer fromBuffer, toBuffer;
+    RewriteStatus status = RewriteByCopy(kUserFileName, false, [&](std::FILE* from, std::FILE* to) {
+        fromBuffer.attach(from);
+        toBuffer.attach(to);
         UserRecordBytes record;
         while (ReadUserRecord(from, record)) {
             DecodeUser(record, gUser);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "user/user_record.h"
 
@@ -20,3 +21,13 @@ std::string_view StoredUserName(const UserRecordBytes& bytes);
 // False at the end of the file and for a part-record cut short there.
 bool ReadUserRecord(std::FILE* file, UserRecordBytes& bytes);
 bool WriteUserRecord(std::FILE* file, const UserRecordBytes& bytes);
+
+// A large stdio buffer, so that records travel a block per system call rather than 4 kB. It must
+// outlive every stream it is attached to.
+class RecordStreamBuffer {
+public:
+    void attach(std::FILE* stream) { std::setvbuf(stream, bytes_.data(), _IOFBF, bytes_.size()); }
+
+private:
+    std::vector<char> bytes_ = std::vector<char>(64 * 1024);
+};
