@@ -1,5 +1,6 @@
 #include "user/user_file.h"
 
+#include <functional>
 #include <string>
 
 #include "platform/files.h"
@@ -21,6 +22,17 @@ int ReportRewrite(RewriteStatus status) {
     return kStatusFailed;
 }
 
+// Every rewrite of user.dbs, with large buffers on both streams.
+int RewriteUsers(bool createIfMissing, const std::function<bool(std::FILE* from, std::FILE* to)>& copy) {
+    RecordStreamBuffer fromBuffer, toBuffer;
+    RewriteStatus status = RewriteByCopy(kUserFileName, createIfMissing, [&](std::FILE* from, std::FILE* to) {
+        fromBuffer.attach(from);
+        toBuffer.attach(to);
+        return copy(from, to);
+    });
+    return ReportRewrite(status);
+}
+
 // Every complete record but those named like gUser, which is written once in the first one's
 // place or appended.
 bool CopyReplacingCurrentUser(std::FILE* from, std::FILE* to, UserRecordBytes& record) {
@@ -39,10 +51,7 @@ bool CopyReplacingCurrentUser(std::FILE* from, std::FILE* to, UserRecordBytes& r
 }  // namespace
 
 int SaveUser() {
-    RecordStreamBuffer fromBuffer, toBuffer;
-    RewriteStatus status = RewriteByCopy(kUserFileName, true, [&](std::FILE* from, std::FILE* to) {
-        fromBuffer.attach(from);
-        toBuffer.attach(to);
+    return RewriteUsers(true, [](std::FILE* from, std::FILE* to) {
         UserRecordBytes record;
         // A missing file, or one without a single whole record, starts anew with gUser as it is.
         if (!ReadUserRecord(from, record)) {
@@ -54,7 +63,6 @@ int SaveUser() {
         }
         return CopyReplacingCurrentUser(from, to, record);
     });
-    return ReportRewrite(status);
 }
 
 int OpenUser(const char* name) {
@@ -78,10 +86,7 @@ int OpenUser(const char* name) {
 int DeleteUser(const char* name) {
     // The records pass through gUser, which may be where the name came from.
     const std::string doomed(name);
-    RecordStreamBuffer fromBuffer, toBuffer;
-    RewriteStatus status = RewriteByCopy(kUserFileName, false, [&](std::FILE* from, std::FILE* to) {
-        fromBuffer.attach(from);
-        toBuffer.attach(to);
+    int rewritten = RewriteUsers(false, [&doomed](std::FILE* from, std::FILE* to) {
         UserRecordBytes record;
         while (ReadUserRecord(from, record)) {
             DecodeUser(record, gUser);
@@ -89,7 +94,7 @@ int DeleteUser(const char* name) {
         }
         return true;
     });
-    if (ReportRewrite(status) != 0) {
+    if (rewritten != 0) {
         return kStatusFailed;
     }
     return DeletePersonalRdas(doomed.c_str());
