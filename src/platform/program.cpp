@@ -1,6 +1,8 @@
 // One run of a program: its driver, its resources and its instance. Classes outlive runs.
 #include "platform/program.h"
 
+#include <map>
+
 #include "platform/model.h"
 #include "platform/resets.h"
 #include "platform/window_table.h"
@@ -10,6 +12,9 @@ namespace {
 const ResourceSet* gResources = nullptr;
 std::uint32_t gRuns = 0;
 HINSTANCE gInstance;
+// The last instance of each program (module) run in this process: only the same program's
+// earlier instance is a previous instance, as on Windows.
+std::map<WinMainFunction, HINSTANCE> gLastInstanceOf;
 }  // namespace
 
 void SetProgramResources(const ResourceSet* resources) { gResources = resources; }
@@ -25,8 +30,9 @@ int RunProgram(Driver& driver, const ResourceSet& resources, WinMainFunction win
     SetDriver(&driver);
     SetProgramResources(&resources);
     ResetWindowing();
-    HINSTANCE previous = gInstance;
+    HINSTANCE previous = gLastInstanceOf[winMain];
     gInstance = HINSTANCE(++gRuns);
+    gLastInstanceOf[winMain] = gInstance;
     try {
         return winMain(gInstance, previous, std::string(), showCommand);
     } catch (const ProgramStopped& stopped) {

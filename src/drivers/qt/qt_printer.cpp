@@ -1,5 +1,7 @@
 #include "drivers/qt/qt_printer.h"
 
+#include <cstdio>
+
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -58,8 +60,14 @@ public:
             QFile::remove(partialPath());
             return false;
         }
-        QFile::remove(finalPath_);
-        return QFile::rename(partialPath(), finalPath_);
+        // One rename over the old file: it is replaced whole or kept, never lost first.
+        QByteArray from = QFile::encodeName(partialPath());
+        QByteArray to = QFile::encodeName(finalPath_);
+        if (std::rename(from.constData(), to.constData()) != 0) {
+            QFile::remove(partialPath());
+            return false;
+        }
+        return true;
     }
 
     void abortDocument() override {
