@@ -10,6 +10,7 @@
 #include "shell/report.h"
 #include "shell/report_view_state.h"
 #include "shell/title_picture.h"
+#include "user/energy_targets.h"
 #include "user/options.h"
 #include "user/rdas.h"
 #include "user/user_record.h"
@@ -23,6 +24,7 @@ void RestoreInitialValues() {
     gUser = UserRecord{};
     gFoodString[0] = '\0';
     gPlanKind = WeekMealPlan;
+    gMetabolicCoefficient = kTypicalMetabolicCoefficient;
     for (ExerciseEntry& entry : gExerciseList) {
         entry = ExerciseEntry{};
     }

@@ -8,29 +8,51 @@
 #include <limits>
 
 namespace {
-// Where from_chars reads exactly what strtod reads, only faster: a text that starts as a decimal
-// number, unless it turns out to be hexadecimal ("0x...") or out of range.
-bool ReadDecimal(std::string_view text, double& value) {
-    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.' || text[0] == '-')) {
-        return false;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the decimal number the text starts with ([sign] digits [. digits] [e [sign]
+// digits], at least one digit), 0 when there is none. Hexadecimal, "inf" and "nan" are not
+// numbers a person types: like any other text they read as their leading digits or as 0.
+std::size_t DecimalPrefixLength(std::string_view text) {
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    std::size_t digits = 0;
+    while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
     }
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::invalid_argument) {
-        value = 0.0;
-        return true;
+    if (digits == 0) return 0;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+')) ++exponent;
+        if (exponent < text.size() && IsDigit(text[exponent])) {
+            at = exponent;
+            while (at < text.size() && IsDigit(text[at])) ++at;
+        }
     }
-    return error == std::errc() && (end == text.data() + text.size() || (*end != 'x' && *end != 'X'));
+    return at;
 }
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
-    double value = 0.0;
-    if (ReadDecimal(text, value)) {
-        return value;
+    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r'))) {
+        text.remove_prefix(1);
     }
-    // strtod needs a terminated text; longer numbers than this are never typed or stored.
+    std::string_view number = text.substr(0, DecimalPrefixLength(text));
+    if (number.empty()) {
+        return 0.0;
+    }
+    double value = 0.0;
+    if (number.front() != '+') {
+        auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (error == std::errc()) {
+            return value;
+        }
+    }
+    // A leading '+' or a number out of range: the standard conversion decides, on the number alone.
     char buffer[320];
-    CopyInto(buffer, text);
+    CopyInto(buffer, number);
     return std::strtod(buffer, nullptr);
 }
 

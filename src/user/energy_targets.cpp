@@ -4,7 +4,7 @@
 #include "user/calories.h"
 #include "user/user_record.h"
 
-float gMetabolicCoefficient = 0.021f;
+float gMetabolicCoefficient = kTypicalMetabolicCoefficient;
 
 namespace {
 constexpr double kMinutesPerDay = 1440.0;

@@ -6,7 +6,9 @@
 
 #include "platform/win_types.h"
 
-// Set by the User Information dialog from the personal metabolic rate factor.
+// Set by the User Information dialog from the personal metabolic rate factor; a run starts with
+// the coefficient of the typical factor 50.
+constexpr float kTypicalMetabolicCoefficient = 0.021f;
 extern float gMetabolicCoefficient;
 
 float RestingMetabolicRate();

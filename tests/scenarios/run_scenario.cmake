@@ -25,7 +25,9 @@ foreach(run 1 2)
     file(COPY ${BASE}/ DESTINATION ${work})
   endif()
   if(IS_DIRECTORY ${dir}/${name}.fixture)
-    file(COPY ${dir}/${name}.fixture/ DESTINATION ${work})
+    # copy_directory always overwrites: file(COPY) would skip a fixture file that replaces a data
+    # file with the same timestamp, as files of one checkout often have.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E copy_directory ${dir}/${name}.fixture ${work})
   endif()
   if(EXISTS ${work}/win.ini)
     set(ENV{QUORVIN_WINDIR} ${work})
