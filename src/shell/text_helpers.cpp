@@ -10,28 +10,13 @@
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The length of the decimal number the text starts with ([sign] digits [. digits] [e [sign]
-// digits], at least one digit), 0 when there is none. Hexadecimal, "inf" and "nan" are not
-// numbers a person types: like any other text they read as their leading digits or as 0.
-std::size_t DecimalPrefixLength(std::string_view text) {
-    std::size_t at = 0;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-    std::size_t digits = 0;
-    while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        while (at < text.size() && IsDigit(text[at])) ++at, ++digits;
-    }
-    if (digits == 0) return 0;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        std::size_t exponent = at + 1;
-        if (exponent < text.size() && (text[exponent] == '-' || text[exponent] == '+')) ++exponent;
-        if (exponent < text.size() && IsDigit(text[exponent])) {
-            at = exponent;
-            while (at < text.size() && IsDigit(text[at])) ++at;
-        }
-    }
-    return at;
+// Whether the text starts as a decimal number: a digit, or '.' or '-' before one. Hexadecimal,
+// "inf" and "nan" are not numbers a person types: like other text they read as their leading
+// digits ("0x1A" is 0) or as 0.
+bool StartsAsDecimal(std::string_view text) {
+    std::size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (at < text.size() && text[at] == '.') ++at;
+    return at < text.size() && IsDigit(text[at]);
 }
 }  // namespace
 
@@ -39,21 +24,25 @@ double LeadingNumber(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r'))) {
         text.remove_prefix(1);
     }
-    std::string_view number = text.substr(0, DecimalPrefixLength(text));
-    if (number.empty()) {
+    bool plus = !text.empty() && text.front() == '+';
+    if (plus) {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return 0.0;
+    }
+    if (!StartsAsDecimal(text)) {
         return 0.0;
     }
+    // From a digit, from_chars reads exactly the decimal number there (never hexadecimal, which
+    // needs a format of its own, nor "inf" or "nan").
     double value = 0.0;
-    if (number.front() != '+') {
-        auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (error == std::errc()) {
-            return value;
-        }
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large or too small: the standard conversion's infinity or zero, on the number alone.
+        char buffer[320];
+        CopyInto(buffer, text.substr(0, static_cast<std::size_t>(end - text.data())));
+        value = std::strtod(buffer, nullptr);
     }
-    // A leading '+' or a number out of range: the standard conversion decides, on the number alone.
-    char buffer[320];
-    CopyInto(buffer, number);
-    return std::strtod(buffer, nullptr);
+    return value;
 }
 
 int TruncateToInt(double value) {
