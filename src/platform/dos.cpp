@@ -109,7 +109,7 @@ bool WalkPath(std::string_view path, Names& names) {
 }  // namespace
 
 std::optional<std::string> DosPathToHost(std::string_view path) {
-    if (path.empty()) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) {
         return std::nullopt;
     }
     DosLocation current = CurrentLocation();
