@@ -1,0 +1,37 @@
+// The fuzzed bytes are rdas.dbs: a user's table is loaded from it, saved back and deleted.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "file_input.h"
+#include "fuzz_check.h"
+#include "platform/files.h"
+#include "platform/rewrite.h"
+#include "user/options.h"
+#include "user/personal_rda_record.h"
+#include "user/rda_systems.h"
+#include "user/rdas.h"
+#include "user/user_record.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    WriteInputFile(kPersonalRdaFileName, data, size);
+    gOptions = Options{};
+    gUser = UserRecord{};
+    std::strcpy(gUser.name, "Alice");
+    gUser.age = 30.0f;
+    gUser.category = CategoryFemale;
+    // No RDAS.DAT here: a user without a table of their own gets no national one either.
+    LoadPersonalRdas(HWND{});
+    const NutrientValues saved = gRdas;
+    if (SavePersonalRdas() == 0) {
+        Require(FileLength(kPersonalRdaFileName) % kPersonalRdaRecordSize == 0, "rdas.dbs holds whole records after a save");
+        ClearRdas();
+        Require(LoadPersonalRdas(HWND{}) == 0 && std::memcmp(&gRdas, &saved, sizeof saved) == 0,
+                "the saved table loads back");
+    }
+    if (DeletePersonalRdas(gUser.name) == 0) {
+        Require(LoadPersonalRdas(HWND{}) != 0, "a deleted table is gone");
+    }
+    Require(!FileExists(kScratchFileName), "no scratch file is left behind");
+    return 0;
+}
