@@ -2,6 +2,7 @@
 #include "user/options_dialog.h"
 
 #include "platform/windows.h"
+#include "shell/dialog_fields.h"
 #include "shell/menu_marks.h"
 #include "shell/text_helpers.h"
 #include "user/options.h"
@@ -66,9 +67,7 @@ void Save(HWND dialog) {
     UseCheckedDatabase(dialog);
     UseCheckedRdaSystem(dialog);
     ReloadRdas();
-    char typed[kTypedCharacters + 1];
-    GetDlgItemText(dialog, kCaloriesPerPoundField, typed, sizeof typed);
-    const double caloriesPerPound = LeadingNumber(typed);
+    const double caloriesPerPound = ReadNumberField(dialog, kCaloriesPerPoundField, kTypedCharacters);
     if (!(caloriesPerPound > kFewestCaloriesPerPound && caloriesPerPound < kMostCaloriesPerPound)) {
         MessageBox(dialog, "Calories/pound must > 1000 AND < 6000.", "Quorvin INPUT ERROR",
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/windows.h"
+#include "shell/dialog_fields.h"
 #include "shell/text_helpers.h"
 #include "user/personal_rda_record.h"
 #include "user/rda_systems.h"
@@ -36,9 +37,7 @@ void ShowTable(HWND dialog) {
 
 void SaveTypedTable(HWND dialog) {
     for (int field = kFirstField; field <= kLastField; ++field) {
-        char typed[kTypedCharacters + 1];
-        GetDlgItemText(dialog, field, typed, sizeof typed);
-        gRdas[field - kFieldBeforeFirst] = static_cast<float>(LeadingNumber(typed));
+        gRdas[field - kFieldBeforeFirst] = static_cast<float>(ReadNumberField(dialog, field, kTypedCharacters));
     }
     SavePersonalRdas();
 }

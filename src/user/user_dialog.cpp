@@ -1,6 +1,7 @@
 #include "user/user_dialog.h"
 
 #include "platform/windows.h"
+#include "shell/dialog_fields.h"
 #include "shell/dialog_procedures.h"
 #include "shell/printing.h"
 #include "shell/text_helpers.h"
@@ -87,12 +88,6 @@ void ReadChoices(HWND dialog) {
     gUser.category = static_cast<std::int16_t>(female >= 0 ? CategoryFemale + female : CategoryMale);
 }
 
-double ReadNumber(HWND dialog, int field) {
-    char text[kNumberReadLength + 1];
-    GetDlgItemText(dialog, field, text, sizeof text);
-    return LeadingNumber(text);
-}
-
 bool Reject(HWND dialog, const char* message) {
     MessageBox(dialog, message, "Quorvin INPUT ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
     return false;
@@ -108,11 +103,12 @@ bool AcceptEntries(HWND dialog) {
     }
     for (const MeasureCheck& check : kMeasureChecks) {
         float& value = gUser.*check.value;
-        value = static_cast<float>(ReadNumber(dialog, check.field));
+        value = static_cast<float>(ReadNumberField(dialog, check.field, kNumberReadLength));
         if (value == 0.0f) return Reject(dialog, check.missing);
         if (!(value >= check.low && value <= check.high)) return Reject(dialog, check.outOfRange);
     }
-    gUser.metabolicFactor = static_cast<std::int16_t>(TruncateToInt(ReadNumber(dialog, kFactorField)));
+    const double factor = ReadNumberField(dialog, kFactorField, kNumberReadLength);
+    gUser.metabolicFactor = static_cast<std::int16_t>(TruncateToInt(factor));
     if (gUser.metabolicFactor < kFactorLow || gUser.metabolicFactor > kFactorHigh) {
         return Reject(dialog, "Your personal metabolic rate factor must be between 1 and 99 (50 is typical).");
     }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/windows.h"
+#include "shell/dialog_fields.h"
 #include "shell/text_helpers.h"
 #include "user/energy_targets.h"
 #include "user/user_record.h"
@@ -21,12 +22,6 @@ constexpr const char* kInputErrorCaption = "Quorvin INPUT ERROR";
 // Only while the dialog is open.
 WeightGoals workingGoals;
 bool autocalcOn = false;
-
-double FieldNumber(HWND dialog, int id) {
-    char text[kCalorieFieldLimit + 1];
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return LeadingNumber(text);
-}
 
 void ShowNumber(HWND dialog, int id, int value) {
     SetDlgItemText(dialog, id, FormatText("%d", value));
@@ -58,9 +53,9 @@ void RecalculateIfAutocalc(HWND dialog) {
         return;
     }
     TypedGoals typed;
-    typed.goal = FieldNumber(dialog, kGoalField);
-    typed.intake = FieldNumber(dialog, kIntakeField);
-    typed.expenditure = FieldNumber(dialog, kExpenditureField);
+    typed.goal = ReadNumberField(dialog, kGoalField, kCalorieFieldLimit);
+    typed.intake = ReadNumberField(dialog, kIntakeField, kCalorieFieldLimit);
+    typed.expenditure = ReadNumberField(dialog, kExpenditureField, kCalorieFieldLimit);
     Recalculate(workingGoals, typed);
     float goal = workingGoals.goal;
     SetDlgItemText(dialog, kGoalField, goal > 0.0f ? FormatText("+%1.1f", goal) : FormatText("%1.1f", goal));
@@ -83,13 +78,13 @@ void ToggleAutocalc(HWND dialog) {
 }
 
 void Accept(HWND dialog) {
-    auto goal = static_cast<float>(FieldNumber(dialog, kGoalField));
-    int intake = TruncateToInt(FieldNumber(dialog, kIntakeField));
+    auto goal = static_cast<float>(ReadNumberField(dialog, kGoalField, kCalorieFieldLimit));
+    int intake = TruncateToInt(ReadNumberField(dialog, kIntakeField, kCalorieFieldLimit));
     if (intake < 0) {
         Warn(dialog, "Calories consumed must be > 0.");
         return;
     }
-    int expenditure = TruncateToInt(FieldNumber(dialog, kExpenditureField));
+    int expenditure = TruncateToInt(ReadNumberField(dialog, kExpenditureField, kCalorieFieldLimit));
     if (TruncateToInt(workingGoals.resting) > expenditure) {
         Warn(dialog, "Calories expended must at least equal your metabolic resting rate.");
         return;
