@@ -3,13 +3,16 @@
 
 #include <cstdint>
 
+#include "shell/menu_commands.h"
+#include "user/rda_systems.h"
+
 constexpr const char* kOptionsFileName = "globalop.dat";
 
 // Menu command numbers double as the stored values.
-constexpr std::int16_t kDatabaseProfessional = 43;
-constexpr std::int16_t kDatabasePersonal = 44;
-constexpr std::int16_t kRdaSystemNas = 12;
-constexpr std::int16_t kRdaSystemPersonal = 18;
+constexpr std::int16_t kDatabaseProfessional = CmdUseProfessionalDatabase;
+constexpr std::int16_t kDatabasePersonal = CmdUsePersonalDatabase;
+constexpr std::int16_t kRdaSystemNas = RdaNas;
+constexpr std::int16_t kRdaSystemPersonal = RdaPersonal;
 
 struct Options {
     float caloriesPerPound = 3500.0f;

@@ -4,22 +4,23 @@
 #include <string>
 
 #include "platform/win_types.h"
+#include "shell/menu_commands.h"
 
 constexpr const char* kRdaTableFileName = "RDAS.DAT";
 
 // The systems carry the numbers of their menu commands.
 enum RdaSystem : int {
-    RdaNas = 12,
-    RdaUnitedStates = 13,
-    RdaCanadian = 14,
-    RdaWorldHealth = 15,
-    RdaAustralian = 16,
-    RdaBritish = 17,
-    RdaPersonal = 18,
+    RdaNas = CmdUseNasRdas,
+    RdaUnitedStates = CmdUseUsRdas,
+    RdaCanadian = CmdUseCanadianRdas,
+    RdaWorldHealth = CmdUseWhoRdas,
+    RdaAustralian = CmdUseAustralianRdas,
+    RdaBritish = CmdUseBritishRdas,
+    RdaPersonal = CmdUsePersonalRdas,
 };
 
-// Loads the table of a national system (12 to 17) for gUser into gRdas; 18 does nothing and
-// succeeds. Answers 0, or kStatusFailed when RDAS.DAT cannot be opened.
+// Loads the table of a national system (RdaNas to RdaBritish) for gUser into gRdas; RdaPersonal
+// does nothing and succeeds. Answers 0, or kStatusFailed when RDAS.DAT cannot be opened.
 int LoadRdaSystem(int system);
 // Loads gUser's personal table, or the default system when there is none (with a message when
 // `owner` is a window).
