@@ -1,18 +1,14 @@
 // The Weight Goals dialog, opened on its own under the automation driver with a script.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "drivers/automation/automation_driver.h"
-#include "platform/driver.h"
-#include "platform/program.h"
-#include "resources/quorvin_resources.h"
 #include "shell/dialog_procedures.h"
 #include "shell/text_helpers.h"
 #include "user/energy_targets.h"
 #include "user/options.h"
 #include "user/user_record.h"
+#include "user_dialog_harness.h"
 #include "working_directory.h"
 
 namespace {
@@ -40,25 +36,16 @@ protected:
         gUser.weightGoal = goal;
     }
 
-    // Runs the script against the dialog; answers the driver's exit status with its diagnostics.
-    static testing::AssertionResult Runs(const std::string& scriptText) {
-        ParsedScript script = ParseScript(scriptText, "weight_goals.script");
-        if (!script.error.empty()) return testing::AssertionFailure() << script.error;
-        std::ostringstream out, diagnostics;
-        AutomationDriver driver(std::move(script), out, diagnostics);
-        // Not a program run: a run would count as a previous instance of the planner, whose
-        // classes this one never registers.
-        SetDriver(&driver);
-        SetProgramResources(&QuorvinResources());
-        ResetWindowing();
-        try {
-            OpenDialog("weight_goals", DialogProcedureId::USERWEIGHTGOALSDIALOGPROC, HWND());
-        } catch (const ProgramStopped&) {
-        }
-        int exitCode = driver.finish();
-        ResetWindowing();
-        SetDriver(nullptr);
-        if (exitCode != 0) return testing::AssertionFailure() << "exit " << exitCode << ": " << diagnostics.str();
+    // Runs the script against the dialog opened on the main window, with the user and coefficient
+    // set up here (the planner starts without them); answers the exit status with the diagnostics.
+    static testing::AssertionResult Runs(const std::string& script) {
+        const UserRecord user = gUser;
+        const float coefficient = gMetabolicCoefficient;
+        UserDialogRun run = RunUserDialog("weight_goals", DialogProcedureId::USERWEIGHTGOALSDIALOGPROC, script, [&] {
+            gUser = user;
+            gMetabolicCoefficient = coefficient;
+        });
+        if (run.exitCode != 0) return testing::AssertionFailure() << "exit " << run.exitCode << ": " << run.diagnostics;
         return testing::AssertionSuccess();
     }
 
@@ -68,7 +55,7 @@ protected:
         EXPECT_EQ(gUser.weightGoal, goal);
     }
 
-    WorkingDirectory directory;
+    PlannerDirectory directory;
 };
 
 TEST_F(WeightGoalsDialog, UnsetTargetsOpenAtTheRecommendedIntakeWithAutocalcOn) {

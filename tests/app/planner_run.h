@@ -1,7 +1,10 @@
-// Runs the whole planner in this process under the automation driver, with a script. The windows
+// Runs the whole planner in this process under an automation driver, with a script. The windows
 // stay in the model afterwards so that a test can look at them; the next run starts clean.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include "resources/quorvin_resources.h"
 #include "shell/inspections.h"
 #include "shell/winmain.h"
+#include "working_directory.h"
 
 struct PlannerRun {
     int exitCode = 0;
@@ -17,7 +21,15 @@ struct PlannerRun {
     std::string diagnostics;  // why a run stopped early
 };
 
-inline PlannerRun RunPlanner(const std::string& scriptText) {
+// Makes the driver of a run from its script and the streams its dumps and diagnostics go to.
+using DriverMaker =
+    std::function<std::unique_ptr<AutomationDriver>(ParsedScript script, std::ostream& out, std::ostream& diagnostics)>;
+
+inline std::unique_ptr<AutomationDriver> PlainDriver(ParsedScript script, std::ostream& out, std::ostream& diagnostics) {
+    return std::make_unique<AutomationDriver>(std::move(script), out, diagnostics);
+}
+
+inline PlannerRun RunPlanner(const std::string& scriptText, const DriverMaker& makeDriver = PlainDriver) {
     PlannerRun run;
     ParsedScript script = ParseScript(scriptText, "test.script");
     if (!script.error.empty()) {
@@ -28,10 +40,19 @@ inline PlannerRun RunPlanner(const std::string& scriptText) {
     ResetWindowing();
     RegisterQuorvinInspections();
     std::ostringstream out, diagnostics;
-    AutomationDriver driver(std::move(script), out, diagnostics);
-    RunProgram(driver, QuorvinResources(), WinMain);
-    run.exitCode = driver.finish();
+    std::unique_ptr<AutomationDriver> driver = makeDriver(std::move(script), out, diagnostics);
+    RunProgram(*driver, QuorvinResources(), WinMain);
+    run.exitCode = driver->finish();
     run.output = out.str();
     run.diagnostics = diagnostics.str();
     return run;
 }
+
+// A fresh working directory with the exercise files the planner reads as it starts.
+class PlannerDirectory : public WorkingDirectory {
+public:
+    PlannerDirectory() {
+        CopyData("exercise.alf");
+        CopyData("exercise.seq");
+    }
+};

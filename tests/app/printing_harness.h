@@ -5,18 +5,14 @@
 
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "drivers/automation/automation_driver.h"
-#include "platform/program.h"
+#include "planner_run.h"
 #include "platform/windows.h"
-#include "resources/quorvin_resources.h"
-#include "shell/inspections.h"
 #include "shell/main_window.h"
 #include "shell/printing.h"
-#include "shell/winmain.h"
 
 struct DrawnLine {
     int page = 0;
@@ -136,35 +132,27 @@ private:
     std::function<void()> atFirstWait_;
 };
 
-struct PrintingRun {
-    int exitCode = 0;
+struct PrintingRun : PlannerRun {
     int printResult = -1;  // PrintBuffer's answer, -1 when it did not return
-    std::string output;
-    std::string diagnostics;
     std::vector<ShownMessage> messages;
 };
+
+// Runs the planner under a PrintingDriver: `atFirstWait` runs once its main loop first waits.
+inline PlannerRun RunWithPrintingDriver(const std::string& scriptText, MeasuredPrinter& printer,
+                                        std::vector<ShownMessage>& messages, const std::function<void()>& atFirstWait) {
+    return RunPlanner(scriptText, [&](ParsedScript script, std::ostream& out, std::ostream& diagnostics) {
+        return std::make_unique<PrintingDriver>(std::move(script), out, diagnostics, printer, messages, atFirstWait);
+    });
+}
 
 // Starts the planner, fills gReport with `fill` once it is up and prints it on the main window,
 // then goes on with the script. The windows stay in the model afterwards.
 inline PrintingRun RunPrinting(const std::string& scriptText, MeasuredPrinter& printer,
                                const std::function<void()>& fill) {
     PrintingRun run;
-    ParsedScript script = ParseScript(scriptText, "test.script");
-    if (!script.error.empty()) {
-        run.exitCode = 2;
-        run.diagnostics = script.error;
-        return run;
-    }
-    ResetWindowing();
-    RegisterQuorvinInspections();
-    std::ostringstream out, diagnostics;
-    PrintingDriver driver(std::move(script), out, diagnostics, printer, run.messages, [&] {
+    static_cast<PlannerRun&>(run) = RunWithPrintingDriver(scriptText, printer, run.messages, [&] {
         fill();
         run.printResult = PrintBuffer(gMainWindow);
     });
-    RunProgram(driver, QuorvinResources(), WinMain);
-    run.exitCode = driver.finish();
-    run.output = out.str();
-    run.diagnostics = diagnostics.str();
     return run;
 }

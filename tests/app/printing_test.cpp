@@ -32,8 +32,6 @@ std::string PageText(int page, int first, int last) {
 class PrintingTest : public testing::Test {
 protected:
     void SetUp() override {
-        WorkingDirectory::CopyData("exercise.alf");
-        WorkingDirectory::CopyData("exercise.seq");
         setenv("QUORVIN_WINDIR", std::filesystem::current_path().c_str(), 1);
         UseDevice("Printer,text,out.txt");
     }
@@ -52,7 +50,7 @@ protected:
         EXPECT_TRUE(GetDialogResourceName(GetActiveWindow()).empty());
     }
 
-    WorkingDirectory directory;
+    PlannerDirectory directory;
     MeasuredPrinter printer;
 };
 

@@ -18,11 +18,7 @@
 namespace {
 class PlannerRunTest : public testing::Test {
 protected:
-    void SetUp() override {
-        WorkingDirectory::CopyData("exercise.alf");
-        WorkingDirectory::CopyData("exercise.seq");
-    }
-    WorkingDirectory directory;
+    PlannerDirectory directory;
 };
 
 TEST_F(PlannerRunTest, ExitDeletesTheScratchFileAndEndsTheRun) {

@@ -26,12 +26,11 @@ struct OptionsRun {
 class SystemOptionsRun : public testing::TestWithParam<OptionsRun> {
 protected:
     void SetUp() override {
-        for (const char* name : {"exercise.alf", "exercise.seq", "RDAS.DAT", "wtable.dat"}) {
-            WorkingDirectory::CopyData(name);
-        }
+        WorkingDirectory::CopyData("RDAS.DAT");
+        WorkingDirectory::CopyData("wtable.dat");
         WorkingDirectory::Write(kOptionsFileName, kStoredBytes);
     }
-    WorkingDirectory directory;
+    PlannerDirectory directory;
 };
 
 TEST_P(SystemOptionsRun, LeavesTheOptionsFile) {
@@ -60,10 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OptionsRun>& info) { return std::string(info.param.what); });
 
 TEST(SystemOptionsFile, SavedChoicesAreTheNextRunsStartingState) {
-    WorkingDirectory directory;
-    for (const char* name : {"exercise.alf", "exercise.seq"}) {
-        WorkingDirectory::CopyData(name);
-    }
+    PlannerDirectory directory;
     ASSERT_EQ(RunPlanner("command 98\nclick 43\nclick 15\ntype 802 \"2500\"\nclick 420\n").exitCode, 0);
     PlannerRun next = RunPlanner("expect menu 43 checked\nexpect menu 15 checked\ncommand 98\n"
                                  "expect checked 43\nexpect checked 15\nexpect text 802 \"2500\"\n");

@@ -4,39 +4,22 @@
 #pragma once
 
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "printing_harness.h"
 #include "shell/dialog_procedures.h"
 
-struct UserDialogRun {
-    int exitCode = 0;
+struct UserDialogRun : PlannerRun {
     int dialogResult = -1;  // the dialog's EndDialog answer, -1 when it did not close
-    std::string output;
-    std::string diagnostics;
     std::vector<ShownMessage> messages;
 };
 
 // Runs `action` from the main window at its first wait, then the rest of the script.
 inline UserDialogRun RunFromMainWindow(const std::string& scriptText, const std::function<void()>& action) {
     UserDialogRun run;
-    ParsedScript script = ParseScript(scriptText, "test.script");
-    if (!script.error.empty()) {
-        run.exitCode = 2;
-        run.diagnostics = script.error;
-        return run;
-    }
-    ResetWindowing();
-    RegisterQuorvinInspections();
-    std::ostringstream out, diagnostics;
     MeasuredPrinter unusedPrinter;
-    PrintingDriver driver(std::move(script), out, diagnostics, unusedPrinter, run.messages, action);
-    RunProgram(driver, QuorvinResources(), WinMain);
-    run.exitCode = driver.finish();
-    run.output = out.str();
-    run.diagnostics = diagnostics.str();
+    static_cast<PlannerRun&>(run) = RunWithPrintingDriver(scriptText, unusedPrinter, run.messages, action);
     return run;
 }
 

@@ -51,11 +51,7 @@ void NewUser() {
 
 class UserDialogTest : public testing::Test {
 protected:
-    void SetUp() override {
-        WorkingDirectory::CopyData("exercise.alf");
-        WorkingDirectory::CopyData("exercise.seq");
-    }
-    WorkingDirectory directory;
+    PlannerDirectory directory;
 };
 
 TEST_F(UserDialogTest, ANewUserOpensWithMaleMediumLightAndFactorFifty) {

@@ -22,12 +22,8 @@ std::string StoredUser(const std::string& name, float age) {
 
 class UserOpenDialogTest : public testing::Test {
 protected:
-    void SetUp() override {
-        WorkingDirectory::CopyData("exercise.alf");
-        WorkingDirectory::CopyData("exercise.seq");
-        WorkingDirectory::Write(kUserFileName, stored);
-    }
-    WorkingDirectory directory;
+    void SetUp() override { WorkingDirectory::Write(kUserFileName, stored); }
+    PlannerDirectory directory;
     // A part-record at the end is never listed.
     const std::string stored = StoredUser("zoe", 20.0f) + StoredUser("Bob", 40.0f) + StoredUser("amy", 30.0f) +
                                StoredUser("Cut", 50.0f).substr(0, 41);
