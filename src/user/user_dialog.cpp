@@ -93,8 +93,7 @@ bool Reject(HWND dialog, const char* message) {
     return false;
 }
 
-// Each value is in gUser the moment it is read, accepted or not. A check written as "inside the
-// bounds" also turns away a number that is no number at all ("nan").
+// Each value is in gUser the moment it is read, accepted or not.
 bool AcceptEntries(HWND dialog) {
     ReadChoices(dialog);
     GetDlgItemText(dialog, kNameField, gUser.name, kUserNameSize);

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptanceCase{"age 150", With(&Entries::age, "150"), nullptr},
         AcceptanceCase{"age 151", With(&Entries::age, "151"), kAgeRange},
         AcceptanceCase{"age negative", With(&Entries::age, "-20"), kAgeRange},
-        AcceptanceCase{"age not a number", With(&Entries::age, "nan"), kAgeRange},
+        AcceptanceCase{"age nan is text", With(&Entries::age, "nan"), "Type in your Age."},
         AcceptanceCase{"age 1500 reads 150", With(&Entries::age, "1500"), nullptr},
         AcceptanceCase{"age before height", [] { Entries e; e.age = "5"; e.height = "5"; return e; }(), kAgeRange},
         AcceptanceCase{"height empty", With(&Entries::height, ""), "Type in your height."},
