@@ -76,7 +76,12 @@ int LoadRdaSystem(int system) {
     bool complete = AddLine(file, lines.base, table) &&
                     (lines.increment == kNoRdaLine || AddLine(file, lines.increment, table));
     std::fclose(file);
-    if (!complete) return kStatusFailed;
+    if (!complete) {
+        // Said, so that nobody takes the zero allowances that remain for real ones.
+        MessageBox(HWND(), "RDAS.DAT is damaged: it holds no allowances for this user.", kRdaTableFileName,
+                   MB_TASKMODAL | MB_ICONEXCLAMATION);
+        return kStatusFailed;
+    }
     gRdas = table;
     return 0;
 }

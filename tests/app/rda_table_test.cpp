@@ -177,7 +177,8 @@ struct ShortFile {
 class RdaShortFile : public RdaTest, public testing::WithParamInterface<ShortFile> {};
 
 // Reading another line in place of the one sought would give the user wrong allowances.
-TEST_P(RdaShortFile, FailsAndKeepsTheTableInUse) {
+// Saying so keeps zero allowances from being taken for real ones.
+TEST_P(RdaShortFile, FailsSaysSoAndKeepsTheTableInUse) {
     WorkingDirectory::Write(kRdaTableFileName, MadeUpTable(GetParam().lineCount));
     SetUser("Jo", 30.0f, GetParam().category);
     gRdas.fill(3.0f);
@@ -185,7 +186,9 @@ TEST_P(RdaShortFile, FailsAndKeepsTheTableInUse) {
     NutrientValues threes;
     threes.fill(3.0f);
     EXPECT_EQ(gRdas, threes);
-    EXPECT_TRUE(driver.boxes.empty());
+    ASSERT_EQ(driver.boxes.size(), 1u);
+    EXPECT_EQ(driver.boxes[0].text, "RDAS.DAT is damaged: it holds no allowances for this user.");
+    EXPECT_EQ(driver.boxes[0].caption, "RDAS.DAT");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RdaShortFile,
