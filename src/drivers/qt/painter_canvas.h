@@ -31,7 +31,7 @@ public:
         if (!p) {
             return;
         }
-        QFont qfont = FontFromSpec(font);
+        QFont qfont = fontFor(font);
         QFontMetrics metrics(qfont, device());
         QString qtext = ToQString(text);
         QRect cell(x, y, metrics.horizontalAdvance(qtext), metrics.height());
@@ -92,12 +92,12 @@ public:
     }
 
     SIZE textExtent(std::string_view text, const FontSpec& font) override {
-        QFontMetrics metrics(FontFromSpec(font), device());
+        QFontMetrics metrics(fontFor(font), device());
         return SIZE{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
     }
 
     TEXTMETRIC textMetrics(const FontSpec& font) override {
-        QFont qfont = FontFromSpec(font);
+        QFont qfont = fontFor(font);
         QFontMetrics metrics(qfont, device());
         TEXTMETRIC tm;
         tm.tmHeight = metrics.height();
@@ -114,6 +114,7 @@ protected:
     // The painter in use, nullptr when nothing can be drawn now (a printer between pages).
     virtual QPainter* painter() = 0;
     virtual QPaintDevice* device() = 0;
+    virtual QFont fontFor(const FontSpec& spec) { return FontFromSpec(spec); }
     // Drawing touched `area` (device pixels).
     virtual void changed(const QRect& area) = 0;
 };

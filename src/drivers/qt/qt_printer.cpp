@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -104,6 +105,14 @@ public:
 protected:
     QPainter* painter() override { return painter_.isActive() ? &painter_ : nullptr; }
     QPaintDevice* device() override { return printer_.get(); }
+    // The printer's own default font is fixed-pitch, as a line printer's: reports are laid out in
+    // columns of characters.
+    QFont fontFor(const FontSpec& spec) override {
+        if (spec.stockId == SYSTEM_FONT) {
+            return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        }
+        return FontFromSpec(spec);
+    }
     void changed(const QRect&) override {}
 
 private:
