@@ -143,6 +143,23 @@ TEST_F(DialogWidgets, TypedTextReachesTheModelWithEnChangeCutToTheLimit) {
     EXPECT_TRUE(saw(IDOK, BN_CLICKED));
 }
 
+// Tabbing into a field selects its text, so typing replaces it, as in Windows dialogs: the model
+// changes that follow the move (focus notifications, a state shown again) must keep the selection.
+TEST_F(DialogWidgets, AFieldKeepsTheSelectionATabMadeWhenTheModelChanges) {
+    desktop.then([&] {
+        QLineEdit* edit = control<QLineEdit>(kEdit);
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        ASSERT_EQ(edit->selectedText(), "start");
+        EnableWindow(GetDlgItem(dialog(), kEdit), FALSE);
+        EnableWindow(GetDlgItem(dialog(), kEdit), TRUE);
+        SetFocus(GetDlgItem(dialog(), kEdit));
+        EXPECT_EQ(edit->selectedText(), "start");
+        ClickWidget(control<QPushButton>(IDCANCEL));
+    });
+    EXPECT_EQ(run(), 8);
+}
+
 TEST_F(DialogWidgets, CheckBoxShowsOnlyWhatTheProgramDecides) {
     desktop.then([&] {
         ClickWidget(control<QCheckBox>(kCheck));

@@ -39,7 +39,11 @@ LineEditControl::LineEditControl(const WindowState& state, QWidget* parent, Inpu
 }
 
 void LineEditControl::syncContents(const WindowState& state) {
-    edit_->setMaxLength(state.textLimit > 0 ? state.textLimit : 32767);
+    // setMaxLength sets the text again, which drops the selection that a Tab into the field made.
+    const int maxLength = state.textLimit > 0 ? state.textLimit : 32767;
+    if (edit_->maxLength() != maxLength) {
+        edit_->setMaxLength(maxLength);
+    }
     QString text = ToQString(state.text);
     if (edit_->text() != text) {
         edit_->setText(text);
