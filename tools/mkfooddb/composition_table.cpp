@@ -8,7 +8,6 @@
 #include <set>
 #include <string_view>
 
-#include "category_names.h"
 #include "csv_file.h"
 #include "entry_rules.h"
 #include "input_error.h"

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "category_names.h"
 #include "food_database.h"
 #include "input_error.h"
+#include "nutrition/category_names.h"
 
 namespace fooddb {
 
@@ -79,7 +79,7 @@ void CheckFoodDatabase(const FoodDatabase& database) {
   std::map<std::size_t, int> categoryOfLine;
   for (int k = 0; k < kIndexedCategoryCount; ++k) {
     const auto place = std::string(kCategoryTableFileName) + " run of category " + std::to_string(k) + " \"" +
-                       std::string(kCategoryNames[k]) + "\"";
+                       std::string(CategoryNames[k]) + "\"";
     if (index[k] < 0 || index[k] % 4 != 0 || static_cast<std::size_t>(index[k]) >= database.categoryTable.size()) {
       Refuse(place, "starts at " + std::to_string(index[k]) + ", outside the table");
     }

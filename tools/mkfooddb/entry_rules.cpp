@@ -1,11 +1,19 @@
 #include "entry_rules.h"
 
-#include "category_names.h"
 #include "input_error.h"
+#include "nutrition/category_names.h"
 
 namespace fooddb {
 
 namespace {
+
+// The number of an indexed category (0 to 82) of that exact name, or -1.
+int IndexedCategoryNumber(std::string_view name) {
+  for (int k = 0; k < kIndexedCategoryCount; ++k) {
+    if (CategoryNames[k] == name) return k;
+  }
+  return -1;
+}
 
 // A name cut before its last "[" or losing a trailing value column must come back unchanged.
 bool EndsLikeValueColumn(char c) { return c == '.' || c == '/' || (c >= '0' && c <= '9'); }

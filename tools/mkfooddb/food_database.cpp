@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "category_names.h"
 #include "database_check.h"
 #include "input_error.h"
+#include "nutrition/category_names.h"
 
 namespace fooddb {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "category_names.h"
 #include "composition_table.h"
 #include "food_database.h"
 #include "input_error.h"
 #include "nutrient_csv.h"
+#include "nutrition/category_names.h"
 
 namespace {
 
@@ -57,10 +57,10 @@ Options ParseOptions(int argc, char** argv) {
 }
 
 void PrintCounts(const std::vector<fooddb::FoodEntry>& entries) {
-  std::vector<int> counts(fooddb::kIndexedCategoryCount, 0);
+  std::vector<int> counts(kIndexedCategoryCount, 0);
   for (const auto& entry : entries) ++counts[entry.category];
-  for (int k = 0; k < fooddb::kIndexedCategoryCount; ++k) {
-    std::printf("%2d %-18s %d\n", k, std::string(fooddb::kCategoryNames[k]).c_str(), counts[k]);
+  for (int k = 0; k < kIndexedCategoryCount; ++k) {
+    std::printf("%2d %-18s %d\n", k, std::string(CategoryNames[k]).c_str(), counts[k]);
   }
 }
 

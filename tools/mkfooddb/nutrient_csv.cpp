@@ -4,10 +4,10 @@
 #include <array>
 #include <string_view>
 
-#include "category_names.h"
 #include "csv_file.h"
 #include "entry_rules.h"
 #include "input_error.h"
+#include "nutrition/category_names.h"
 
 namespace fooddb {
 

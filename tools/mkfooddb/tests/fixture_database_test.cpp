@@ -6,9 +6,9 @@
 #include <sstream>
 #include <vector>
 
-#include "category_names.h"
 #include "fixture.h"
 #include "food_database.h"
+#include "nutrition/category_names.h"
 #include "temp_dir.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST_F(FixtureDatabase, RecordsAreCrLfLinesSortedByNameInByteOrder) {
 }
 
 TEST_F(FixtureDatabase, IndexHoldsOneRunStartPerIndexedCategory) {
-  ASSERT_EQ(index_.size(), 4u * fooddb::kIndexedCategoryCount);
+  ASSERT_EQ(index_.size(), 4u * kIndexedCategoryCount);
   EXPECT_EQ(NumberAt(index_, 0), 0);
   EXPECT_EQ(NumberAt(table_, table_.size() - 4), -1);
 }
@@ -84,7 +84,7 @@ TEST_F(FixtureDatabase, RunsListTheirCategoryAlphabeticallyAtLineStarts) {
 
 TEST_F(FixtureDatabase, EmptyCategoriesHaveARunOfOnlyTheEnd) {
   for (int k : {0, 2, 30, 82}) {
-    EXPECT_EQ(NumberAt(table_, static_cast<std::size_t>(NumberAt(index_, 4 * k))), -1) << fooddb::kCategoryNames[k];
+    EXPECT_EQ(NumberAt(table_, static_cast<std::size_t>(NumberAt(index_, 4 * k))), -1) << CategoryNames[k];
   }
 }
 

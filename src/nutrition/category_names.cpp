@@ -1,8 +1,6 @@
-#include "category_names.h"
+#include "nutrition/category_names.h"
 
-namespace fooddb {
-
-const std::array<std::string_view, kCategoryCount> kCategoryNames = {
+const std::array<std::string_view, kCategoryCount> CategoryNames = {
     "Alcohol", "Baby Foods", "Baby Foods (A)", "Beans", "Beans (A)", "Beef", "Beef (A1)", "Beef (A2)",
     "Beef (A3)", "Beef (A4)", "Beverages", "Beverages (A)", "Breads", "Breads (A)", "Cakes", "Cakes (A)",
     "Candy", "Cereal", "Cereal (A)", "Cheese", "Cheese (A)", "Chicken", "Chicken (A)", "Condiments/Spread",
@@ -17,15 +15,6 @@ const std::array<std::string_view, kCategoryCount> kCategoryNames = {
     "Taco Bell", "Wendy's", "RECIPES", "ADDITIONAL FOODS",
 };
 
-int IndexedCategoryNumber(std::string_view name) {
-  for (int k = 0; k < kIndexedCategoryCount; ++k) {
-    if (kCategoryNames[k] == name) return k;
-  }
-  return -1;
-}
-
 bool IsProfessionalCategory(int category) {
-  return category >= 0 && category < kCategoryCount && kCategoryNames[category].ends_with(')');
+    return category >= 0 && category < kCategoryCount && CategoryNames[category].ends_with(')');
 }
-
-}  // namespace fooddb
