@@ -1,6 +1,7 @@
 #include "nutrition/food_files.h"
 
 #include "platform/files.h"
+#include "platform/windows.h"
 
 std::int32_t gFoodFileLength = -1;
 
@@ -12,4 +13,8 @@ void NoteFoodFileLength() {
     }
     gFoodFileLength = static_cast<std::int32_t>(_llseek(file, 0, SEEK_FROM_END));
     _lclose(file);
+}
+
+void ShowFoodFileError(std::string_view text) {
+    MessageBox(HWND(), text, "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
 }

@@ -1,11 +1,19 @@
-// The main food database file and what start-up notes about it.
+// The food files, what start-up notes about the main one, and how their failures are shown.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 constexpr const char* kFoodFileName = "dietfood.dat";
+constexpr const char* kCategoryIndexFileName = "catindex.dat";
+constexpr const char* kCategoryTableFileName = "cattable.dat";
+constexpr const char* kRecipeFoodFileName = "recifood.dbs";
+constexpr const char* kNewFoodFileName = "newfoods.dbs";
 
 // Length in bytes of the main food file as found at start-up; -1 when it was missing.
 extern std::int32_t gFoodFileLength;
 
 void NoteFoodFileLength();
+
+// A task-modal warning box captioned "Quorvin ERROR".
+void ShowFoodFileError(std::string_view text);

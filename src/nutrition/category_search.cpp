@@ -1,0 +1,43 @@
+#include "nutrition/category_search.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "nutrition/category_index.h"
+#include "nutrition/category_names.h"
+#include "nutrition/food_files.h"
+#include "nutrition/food_list.h"
+#include "nutrition/food_record.h"
+#include "platform/files.h"
+#include "platform/win_types.h"
+
+namespace {
+int ListWholeFoodFile(const char* fileName) {
+    EmptyFoodList();
+    std::FILE* file = OpenStream(fileName, "rt");
+    if (file == nullptr) {
+        return kStatusFailed;
+    }
+    char line[kFoodLineMax + 1];
+    while (!FoodListFull() && std::fgets(line, sizeof line, file) != nullptr) {
+        AppendFoodList(ParseFoodName(std::string_view(line, std::strlen(line))));
+    }
+    std::fclose(file);
+    return 0;
+}
+}  // namespace
+
+int CategorySearch(int category) {
+    // Checked before the name is looked at: no name lies beyond the table.
+    if (category < 0 || category >= kCategoryCount) {
+        return 0;
+    }
+    if (CategoryNames[category] == kRecipesCategoryName) {
+        return ListWholeFoodFile(kRecipeFoodFileName);
+    }
+    if (CategoryNames[category] == kAdditionalFoodsCategoryName) {
+        return ListWholeFoodFile(kNewFoodFileName);
+    }
+    return ListIndexedCategory(category);
+}
