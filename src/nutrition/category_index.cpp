@@ -19,9 +19,10 @@ constexpr int kNameReadMax = 29;
 constexpr std::size_t kLastCommaCut = 24;
 constexpr std::size_t kListedNameMax = 25;
 
-// The three files of a listing, closed together however it ends.
+// The three files of a listing, closed together however it ends. All are buffered streams, so
+// that reading a run four bytes at a time costs no system call per entry.
 struct IndexFiles {
-    HFILE table = HFILE_ERROR;
+    std::FILE* table = nullptr;
     std::FILE* foods = nullptr;
     std::FILE* index = nullptr;
 
@@ -29,64 +30,64 @@ struct IndexFiles {
     IndexFiles(const IndexFiles&) = delete;
     IndexFiles& operator=(const IndexFiles&) = delete;
     ~IndexFiles() {
-        if (index != nullptr) std::fclose(index);
-        if (foods != nullptr) std::fclose(foods);
-        if (table != HFILE_ERROR) _lclose(table);
+        for (std::FILE* file : {index, foods, table}) {
+            if (file != nullptr) std::fclose(file);
+        }
     }
 };
 
+// Spends the handle: on success the stream owns it, otherwise it is closed.
+std::FILE* StreamOrClose(HFILE file, const char* mode) {
+    std::FILE* stream = StreamOnHandle(file, mode);
+    if (stream == nullptr) _lclose(file);
+    return stream;
+}
+
 // In the order the messages are due; on failure the message is shown.
 bool OpenIndexFiles(IndexFiles& files) {
-    files.table = _lopen(kCategoryTableFileName, OF_READ);
-    if (files.table == HFILE_ERROR) {
+    HFILE table = _lopen(kCategoryTableFileName, OF_READ);
+    if (table == HFILE_ERROR) {
         ShowFoodFileError("cattable.dat file not found");
         return false;
     }
     HFILE foods = _lopen(kFoodFileName, OF_READ);
     if (foods == HFILE_ERROR) {
+        _lclose(table);
         ShowFoodFileError("dietfood.dat file not found");
         return false;
     }
     HFILE index = _lopen(kCategoryIndexFileName, OF_READ);
     if (index == HFILE_ERROR) {
         _lclose(foods);
+        _lclose(table);
         ShowFoodFileError("catindex.dat file not found");
         return false;
     }
-    files.foods = StreamOnHandle(foods, "rt");
-    files.index = StreamOnHandle(index, "rb");
-    if (files.foods == nullptr || files.index == nullptr) {
-        if (files.foods == nullptr) _lclose(foods);
-        if (files.index == nullptr) _lclose(index);
+    files.table = StreamOrClose(table, "rb");
+    files.foods = StreamOrClose(foods, "rt");
+    files.index = StreamOrClose(index, "rb");
+    if (files.table == nullptr || files.foods == nullptr || files.index == nullptr) {
         ShowFoodFileError("fdopen() failure in CategorySearch.");
         return false;
     }
     return true;
 }
 
-std::int32_t DecodeEntry(const unsigned char* bytes) {
-    return static_cast<std::int32_t>(ReadLittle32(bytes));
-}
-
-// The start of the category's run in cattable.dat; false when catindex.dat holds none.
-bool ReadRunStart(std::FILE* index, int category, std::int32_t& start) {
+// The entry at the stream's position; a partial entry counts as none.
+bool ReadEntry(std::FILE* file, std::int32_t& value) {
     unsigned char bytes[kIndexEntrySize];
-    if (std::fseek(index, static_cast<long>(category) * kIndexEntrySize, SEEK_SET) != 0 ||
-        std::fread(bytes, 1, sizeof bytes, index) != sizeof bytes) {
+    if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) {
         return false;
     }
-    start = DecodeEntry(bytes);
-    return start >= 0;
-}
-
-// A partial entry at the end of the table ends the run like the end itself.
-bool ReadRunEntry(HFILE table, std::int32_t& offset) {
-    unsigned char bytes[kIndexEntrySize];
-    if (_lread(table, bytes, sizeof bytes) != sizeof bytes) {
-        return false;
-    }
-    offset = DecodeEntry(bytes);
+    value = static_cast<std::int32_t>(ReadLittle32(bytes));
     return true;
+}
+
+// Positions the table at the category's run; false when catindex.dat holds no run start for it.
+bool SeekRunStart(const IndexFiles& files, int category) {
+    std::int32_t start = 0;
+    return std::fseek(files.index, static_cast<long>(category) * kIndexEntrySize, SEEK_SET) == 0 &&
+           ReadEntry(files.index, start) && start >= 0 && std::fseek(files.table, start, SEEK_SET) == 0;
 }
 
 // The text of the name field at a record offset; false when no place in the file is there.
@@ -106,18 +107,13 @@ std::string_view ListedName(std::string_view text) {
 
 int ListIndexedCategory(int category) {
     IndexFiles files;
-    if (!OpenIndexFiles(files)) {
-        return kStatusFailed;
-    }
-    std::int32_t runStart = 0;
-    if (!ReadRunStart(files.index, category, runStart) ||
-        _llseek(files.table, runStart, SEEK_FROM_START) != runStart) {
+    if (!OpenIndexFiles(files) || !SeekRunStart(files, category)) {
         return kStatusFailed;
     }
     EmptyFoodList();
     std::int32_t offset = 0;
     char text[kNameReadMax + 1];
-    while (!FoodListFull() && ReadRunEntry(files.table, offset) && offset != kRunEnd &&
+    while (!FoodListFull() && ReadEntry(files.table, offset) && offset != kRunEnd &&
            ReadNameText(files.foods, offset, text)) {
         AppendFoodList(ListedName(std::string_view(text, std::strlen(text))));
     }
