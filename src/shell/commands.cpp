@@ -5,6 +5,8 @@
 #include "shell/dialog_procedures.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
+#include "shell/printing.h"
+#include "shell/report_view.h"
 #include "shell/title_picture.h"
 #include "shell/user_commands.h"
 #include "user/options.h"
@@ -58,6 +60,16 @@ LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam) {
         return 0;
     case CmdExit:
         Exit(window);
+        return 0;
+    case CmdReportGraphic:
+    case CmdReportText:
+        ShowReportMode(static_cast<int>(command));
+        return 0;
+    case CmdReportDone:
+        LeaveReportView();
+        return 0;
+    case CmdReportPrint:
+        PrintBuffer(window);
         return 0;
     default:
         return DefWindowProc(window, WM_COMMAND, wParam, lParam);

@@ -3,6 +3,8 @@
 #include "platform/windows.h"
 #include "shell/commands.h"
 #include "shell/menu_commands.h"
+#include "shell/report_paint.h"
+#include "shell/report_scrolling.h"
 #include "user/options.h"
 
 HWND gMainWindow;
@@ -71,6 +73,18 @@ LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_COMMAND:
         return HandleCommand(window, GET_WM_COMMAND_ID(wParam), wParam, lParam);
+    case WM_SIZE:
+        ResizeReportView(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
+        return 0;
+    case WM_PAINT:
+        PaintReportView(window);
+        return 0;
+    case WM_VSCROLL:
+        ScrollReportVertically(GET_WM_SCROLL_CODE(wParam), GET_WM_SCROLL_POS(wParam));
+        return 0;
+    case WM_HSCROLL:
+        ScrollReportHorizontally(GET_WM_SCROLL_CODE(wParam), GET_WM_SCROLL_POS(wParam));
+        return 0;
     case WM_DESTROY:
         CloseHelpAndQuit(window);
         return 0;

@@ -1,0 +1,20 @@
+// The graphs of the report view's graphic mode, painted by the analysis subsystem.
+#pragma once
+
+#include "platform/win_types.h"
+
+// Paints the columns that meet `repaint`, column i at (i - scrollPosition) * columnWidth; `top`
+// is the top of the scrolling region.
+using GraphPainter = void (*)(HDC dc, int columnWidth, int clientWidth, int clientHeight, int top,
+                              int scrollPosition, const RECT& repaint);
+
+enum class ReportGraph {
+    Nutrient,  // report kind 0
+    Weight,    // report kinds 1 and 2
+};
+
+ReportGraph GraphOfReportKind(int reportKind);
+// The width of one graph column, also the unit of a horizontal scroll step.
+int GraphColumnWidth(ReportGraph graph);
+// nullptr while the analysis subsystem does not provide the painter.
+GraphPainter GraphPainterFor(ReportGraph graph);
