@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "nutrition/food_list.h"
 #include "nutrition/food_record.h"
 #include "plans/plan_table.h"
 #include "platform/inspection.h"
@@ -39,6 +40,12 @@ void DumpReport(std::ostream& out) {
 
 void DumpTitles(std::ostream& out) {
     out << Text(gReportTitle) << '\n' << Text(gReportSubtitle) << '\n';
+}
+
+void DumpFoodList(std::ostream& out) {
+    for (int i = 0; i < gFoodList.count; ++i) {
+        out << Text(gFoodList.entries[i]) << '\n';
+    }
 }
 
 void DumpFoodString(std::ostream& out) {
@@ -113,6 +120,7 @@ void DumpWindowState(std::ostream& out) {
 void RegisterQuorvinInspections() {
     RegisterInspection("report", DumpReport);
     RegisterInspection("titles", DumpTitles);
+    RegisterInspection("foodlist", DumpFoodList);
     RegisterInspection("foodstring", DumpFoodString);
     RegisterInspection("values", [](std::ostream& out) { DumpValues(out, gFoodValues); });
     RegisterInspection("rdas", [](std::ostream& out) { DumpValues(out, gRdas); });

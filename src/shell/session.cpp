@@ -2,6 +2,7 @@
 
 #include "addfoods/new_food.h"
 #include "nutrition/food_files.h"
+#include "nutrition/food_list.h"
 #include "nutrition/food_record.h"
 #include "nutrition/nutrient_table.h"
 #include "plans/exercise_list.h"
@@ -23,6 +24,7 @@ void RestoreInitialValues() {
     gTitlePictureShown = false;
     gUser = UserRecord{};
     gFoodString[0] = '\0';
+    EmptyFoodList();
     gPlanKind = WeekMealPlan;
     gMetabolicCoefficient = kTypicalMetabolicCoefficient;
     for (ExerciseEntry& entry : gExerciseList) {

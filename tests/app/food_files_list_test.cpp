@@ -6,7 +6,11 @@
 #include "nutrition/category_list.h"
 #include "nutrition/category_names.h"
 #include "nutrition/food_list.h"
+#include "platform/inspection.h"
+#include "shell/inspections.h"
 #include "user/options.h"
+
+#include <sstream>
 
 namespace {
 TEST(AppendFoodList, KeepsThirtyFourCharactersOfAName) {
@@ -22,6 +26,19 @@ TEST(AppendFoodList, HoldsTheFirst200Names) {
     for (int i = 0; i < kFoodListCapacity + 5; ++i) AppendFoodList("FOOD " + std::to_string(i));
     ASSERT_EQ(gFoodList.count, kFoodListCapacity);
     EXPECT_STREQ(gFoodList.entries[kFoodListCapacity - 1], "FOOD 199");
+}
+
+// Scripts read the list through "dump foodlist": one name a line, as held.
+TEST(AppendFoodList, IsWhatTheFoodListDumpPrints) {
+    RegisterQuorvinInspections();
+    EmptyFoodList();
+    AppendFoodList("APPLE RAW");
+    AppendFoodList("BREAD WHITE");
+    const Inspection* dump = FindInspection("foodlist");
+    ASSERT_NE(dump, nullptr);
+    std::ostringstream out;
+    (*dump)(out);
+    EXPECT_EQ(out.str(), "APPLE RAW\nBREAD WHITE\n");
 }
 
 struct ListPositionCase {
