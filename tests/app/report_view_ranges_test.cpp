@@ -27,6 +27,7 @@ const RangeCase kRangeCases[] = {
     // (688 - 697) / 8 truncates toward zero to -1; rounding down would give 0.
     {"TextWidthTruncatesTowardZero", 1102, 0, 10, 697, 580, 0, 1},
     {"TextWiderThanTheReport", 1102, 0, 10, 800, 580, 0, 0},
+    {"DayWeightGoalsAsTextScrollLikeText", 1102, 1, 40, 800, 580, 40 + 3 - 36, 0},
     {"NutrientGraphNeverScrollsDown", 1101, 0, 100, 800, 200, 0, 36 - 16},
     {"NutrientGraphWiderThanTheWindowIsNegative", 1101, 0, 10, 2000, 580, 0, 36 - 41},
     {"WeekGraphNarrowWindow", 1101, 2, 10, 400, 580, 0, 8 - 6},
