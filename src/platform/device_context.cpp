@@ -67,29 +67,11 @@ BOOL DeleteDC(HDC dc) {
     return TRUE;
 }
 
-int SetBkMode(HDC dc, int mode) {
-    DeviceContext* context = FindDeviceContext(dc);
-    if (!context) return 0;
-    int previous = context->backgroundMode;
-    context->backgroundMode = mode;
-    return previous;
-}
+int SetBkMode(HDC dc, int mode) { return ExchangeContextState(dc, &DeviceContext::backgroundMode, mode); }
 
-COLORREF SetTextColor(HDC dc, COLORREF colour) {
-    DeviceContext* context = FindDeviceContext(dc);
-    if (!context) return 0;
-    COLORREF previous = context->textColour;
-    context->textColour = colour;
-    return previous;
-}
+COLORREF SetTextColor(HDC dc, COLORREF colour) { return ExchangeContextState(dc, &DeviceContext::textColour, colour); }
 
-COLORREF SetBkColor(HDC dc, COLORREF colour) {
-    DeviceContext* context = FindDeviceContext(dc);
-    if (!context) return 0;
-    COLORREF previous = context->backgroundColour;
-    context->backgroundColour = colour;
-    return previous;
-}
+COLORREF SetBkColor(HDC dc, COLORREF colour) { return ExchangeContextState(dc, &DeviceContext::backgroundColour, colour); }
 
 // Only MM_TEXT exists: logical units are device pixels.
 int SetMapMode(HDC dc, int mode) {

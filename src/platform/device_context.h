@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "platform/driver.h"
 #include "platform/win_types.h"
@@ -31,6 +32,14 @@ HDC NewDeviceContext(DeviceContext::Kind kind, HWND window, Canvas* canvas);
 // A printer context owning its device.
 HDC NewPrinterContext(std::unique_ptr<PrinterDevice> printer);
 DeviceContext* FindDeviceContext(HDC dc);
+
+// Sets one piece of a context's state and answers what it was (`none` for an unknown context): the
+// shape of every SetXxx and SelectObject.
+template <class T>
+T ExchangeContextState(HDC dc, T DeviceContext::*field, T value, T none = T{}) {
+    DeviceContext* context = FindDeviceContext(dc);
+    return context ? std::exchange(context->*field, value) : none;
+}
 // A printer context with a job still open abandons it.
 void FreeDeviceContext(HDC dc);
 

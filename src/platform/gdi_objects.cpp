@@ -119,29 +119,11 @@ HPEN CreatePen(int style, int width, COLORREF colour) { return HPEN(gPens.add(Pe
 
 HBRUSH CreateSolidBrush(COLORREF colour) { return HBRUSH(gBrushes.add(BrushSpec{false, colour})); }
 
-HFONT SelectObject(HDC dc, HFONT font) {
-    DeviceContext* context = FindDeviceContext(dc);
-    if (!context) return HFONT();
-    HFONT previous = context->font;
-    context->font = font;
-    return previous;
-}
+HFONT SelectObject(HDC dc, HFONT font) { return ExchangeContextState(dc, &DeviceContext::font, font); }
 
-HPEN SelectObject(HDC dc, HPEN pen) {
-    DeviceContext* context = FindDeviceContext(dc);
-    if (!context) return HPEN();
-    HPEN previous = context->pen;
-    context->pen = pen;
-    return previous;
-}
+HPEN SelectObject(HDC dc, HPEN pen) { return ExchangeContextState(dc, &DeviceContext::pen, pen); }
 
-HBRUSH SelectObject(HDC dc, HBRUSH brush) {
-    DeviceContext* context = FindDeviceContext(dc);
-    if (!context) return HBRUSH();
-    HBRUSH previous = context->brush;
-    context->brush = brush;
-    return previous;
-}
+HBRUSH SelectObject(HDC dc, HBRUSH brush) { return ExchangeContextState(dc, &DeviceContext::brush, brush); }
 
 HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
     DeviceContext* context = FindDeviceContext(dc);
