@@ -1,0 +1,79 @@
+#include "nutrition/nutrient_line.h"
+
+#include <string>
+#include <string_view>
+
+#include "shell/report.h"
+#include "shell/text_helpers.h"
+
+namespace {
+constexpr float kGramsBasis = 100.0f;
+constexpr double kTwoDecimalsBelow = 10.0;
+constexpr double kOneDecimalBelow = 100.0;
+constexpr float kNoAllowance = -1.0f;
+constexpr std::size_t kAmountWidth = 30;
+constexpr std::size_t kCalorieShareColumn = 40;
+constexpr int kFirstCalorieShare = 2;  // protein to alcohol carry energy
+constexpr int kLastCalorieShare = 8;
+constexpr int kFirstCaloriePercentage = 3;  // their allowances are shares of the calories
+constexpr int kLastCaloriePercentage = 7;
+
+double CaloriesPerGram(int index) {
+    switch (index) {
+    case 2: return 4.25;
+    case 3: return 3.92;
+    case 8: return 6.9412;
+    default: return 9.0;
+    }
+}
+
+std::string AmountText(float amount) {
+    if (amount < kTwoDecimalsBelow) return FormatText("%1.2f", static_cast<double>(amount));
+    if (amount < kOneDecimalBelow) return FormatText("%2.1f", static_cast<double>(amount));
+    return FormatText("%2.0f", static_cast<double>(amount));
+}
+
+// A percentage column: one blank more below 10 keeps the column's width, no decimal from 100 on.
+std::string PercentageText(double percentage, const char* lead, const char* label) {
+    std::string text = lead;
+    if (percentage < kTwoDecimalsBelow) text += ' ';
+    text += FormatText(percentage < kOneDecimalBelow ? "%3.1f" : "%4.0f", percentage);
+    return text + label;
+}
+
+void PadTo(std::string& line, std::size_t width) {
+    if (line.size() < width) line.resize(width, ' ');
+}
+}  // namespace
+
+void NutrientLine(int index, float gramWeight, float servingCalories, const char* longName, const char* unit,
+                  float allowance, FoodFieldWalk& position) {
+    std::string_view field = position.next();
+    float number = static_cast<float>(LeadingNumber(field));
+    // Index 0 is the serving's weight itself; the others are per 100 grams.
+    float amount = index > 0 ? number * gramWeight / kGramsBasis : number;
+    // The graph gets a negative value as it was read.
+    gFoodValues[index] = number > 0.0f ? amount : number;
+
+    bool available = field != "?";
+    std::string valueText = available ? AmountText(amount) : "NA";
+    std::string line = std::string("   ") + longName + "  " + valueText + " " + (available ? unit : "  ");
+    // Percentages are of the amount as shown, so that they agree with the printed figure.
+    double shown = LeadingNumber(valueText);
+    double perGram = CaloriesPerGram(index);
+
+    if (allowance != kNoAllowance && allowance != 0.0f) {
+        PadTo(line, kAmountWidth);
+        if (available && allowance > 0.0f && servingCalories > 0.0f) {
+            bool calorieAllowance = index >= kFirstCaloriePercentage && index <= kLastCaloriePercentage;
+            double percentage = calorieAllowance ? shown * perGram / servingCalories * 100.0 / allowance * 100.0
+                                                 : shown * 100.0 / allowance;
+            line += PercentageText(percentage, " ", "% RDA");
+        }
+    }
+    if (index >= kFirstCalorieShare && index <= kLastCalorieShare && servingCalories > 0.0f) {
+        PadTo(line, kCalorieShareColumn);
+        line += PercentageText(shown * perGram / servingCalories * 100.0, "  ", "% CAL");
+    }
+    ReportAppend(line);
+}
