@@ -27,18 +27,22 @@ double CaloriesPerGram(int index) {
     }
 }
 
-std::string AmountText(float amount) {
-    if (amount < kTwoDecimalsBelow) return FormatText("%1.2f", static_cast<double>(amount));
-    if (amount < kOneDecimalBelow) return FormatText("%2.1f", static_cast<double>(amount));
-    return FormatText("%2.0f", static_cast<double>(amount));
+// A float's amount takes at most 40 characters; a wider percentage would lie past the line's end.
+using NumberText = char[kReportLineSize];
+
+void FormatAmount(NumberText& text, float amount) {
+    const char* format = amount < kTwoDecimalsBelow ? "%1.2f" : amount < kOneDecimalBelow ? "%2.1f" : "%2.0f";
+    FormatInto(text, sizeof text, format, static_cast<double>(amount));
 }
 
 // A percentage column: one blank more below 10 keeps the column's width, no decimal from 100 on.
-std::string PercentageText(double percentage, const char* lead, const char* label) {
-    std::string text = lead;
-    if (percentage < kTwoDecimalsBelow) text += ' ';
-    text += FormatText(percentage < kOneDecimalBelow ? "%3.1f" : "%4.0f", percentage);
-    return text + label;
+void AppendPercentage(std::string& line, double percentage, const char* lead, const char* label) {
+    line += lead;
+    if (percentage < kTwoDecimalsBelow) line += ' ';
+    NumberText text;
+    FormatInto(text, sizeof text, percentage < kOneDecimalBelow ? "%3.1f" : "%4.0f", percentage);
+    line += text;
+    line += label;
 }
 
 void PadTo(std::string& line, std::size_t width) {
@@ -56,8 +60,16 @@ void NutrientLine(int index, float gramWeight, float servingCalories, const char
     gFoodValues[index] = number > 0.0f ? amount : number;
 
     bool available = field != "?";
-    std::string valueText = available ? AmountText(amount) : "NA";
-    std::string line = std::string("   ") + longName + "  " + valueText + " " + (available ? unit : "  ");
+    NumberText valueText = "NA";
+    if (available) FormatAmount(valueText, amount);
+    std::string line;
+    line.reserve(kReportLineSize);
+    line += "   ";
+    line += longName;
+    line += "  ";
+    line += valueText;
+    line += ' ';
+    line += available ? unit : "  ";
     // Percentages are of the amount as shown, so that they agree with the printed figure.
     double shown = LeadingNumber(valueText);
     double perGram = CaloriesPerGram(index);
@@ -68,12 +80,12 @@ void NutrientLine(int index, float gramWeight, float servingCalories, const char
             bool calorieAllowance = index >= kFirstCaloriePercentage && index <= kLastCaloriePercentage;
             double percentage = calorieAllowance ? shown * perGram / servingCalories * 100.0 / allowance * 100.0
                                                  : shown * 100.0 / allowance;
-            line += PercentageText(percentage, " ", "% RDA");
+            AppendPercentage(line, percentage, " ", "% RDA");
         }
     }
     if (index >= kFirstCalorieShare && index <= kLastCalorieShare && servingCalories > 0.0f) {
         PadTo(line, kCalorieShareColumn);
-        line += PercentageText(shown * perGram / servingCalories * 100.0, "  ", "% CAL");
+        AppendPercentage(line, shown * perGram / servingCalories * 100.0, "  ", "% CAL");
     }
     ReportAppend(line);
 }
