@@ -29,14 +29,6 @@ inline const NutrientValues kFixtureRdas = {
     0, 1.6f, 1.5f, 800, -1, 10, 350, 0, 800, 2000, 15, -1, 300, 0, 5, -1, 25, 500,
 };
 
-inline std::vector<std::string> ReportLines() {
-    return std::vector<std::string>(gReport.lines, gReport.lines + gReport.lineCount);
-}
-
-inline void SetFoodString(const std::string& record) {
-    CopyInto(gFoodString, record);
-}
-
 class NutrientReportTest : public testing::Test {
 protected:
     NutrientReportTest() {
@@ -50,6 +42,10 @@ protected:
     }
     ~NutrientReportTest() override { SetDriver(nullptr); }
 
+    static std::vector<std::string> ReportLines() {
+        return std::vector<std::string>(gReport.lines, gReport.lines + gReport.lineCount);
+    }
+    static void SetFoodString(const std::string& record) { CopyInto(gFoodString, record); }
     // Fills gReport with `count` lines that a report must keep or replace.
     static void FillReport(int count) {
         gReport.lineCount = 0;
