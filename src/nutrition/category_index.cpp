@@ -37,12 +37,6 @@ struct IndexFiles {
 };
 
 // Spends the handle: on success the stream owns it, otherwise it is closed.
-std::FILE* StreamOrClose(HFILE file, const char* mode) {
-    std::FILE* stream = StreamOnHandle(file, mode);
-    if (stream == nullptr) _lclose(file);
-    return stream;
-}
-
 // In the order the messages are due; on failure the message is shown.
 bool OpenIndexFiles(IndexFiles& files) {
     HFILE table = _lopen(kCategoryTableFileName, OF_READ);

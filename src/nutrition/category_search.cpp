@@ -1,12 +1,12 @@
 #include "nutrition/category_search.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "nutrition/category_index.h"
 #include "nutrition/category_names.h"
 #include "nutrition/food_files.h"
+#include "nutrition/food_line_reader.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_record.h"
 #include "platform/files.h"
@@ -19,9 +19,11 @@ int ListWholeFoodFile(const char* fileName) {
     if (file == nullptr) {
         return kStatusFailed;
     }
-    char line[kFoodLineMax + 1];
-    while (!FoodListFull() && std::fgets(line, sizeof line, file) != nullptr) {
-        AppendFoodList(ParseFoodName(std::string_view(line, std::strlen(line))));
+    FoodLineReader lines(file);
+    while (!FoodListFull()) {
+        std::optional<std::string_view> line = lines.next();
+        if (!line) break;
+        AppendFoodList(ParseFoodName(*line));
     }
     std::fclose(file);
     return 0;

@@ -26,9 +26,8 @@ std::FILE* OpenFoodStream() {
         ShowFoodFileError("dietfood.dat file not found");
         return nullptr;
     }
-    std::FILE* stream = StreamOnHandle(file, "rt");
+    std::FILE* stream = StreamOrClose(file, "rt");
     if (stream == nullptr) {
-        _lclose(file);
         ShowFoodFileError("Error in fdopen()");
     }
     return stream;
