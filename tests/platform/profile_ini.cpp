@@ -158,18 +158,18 @@ TEST_F(ProfileTest, TheDefaultDeviceProviderFillsOnlyAnAbsentDeviceKey) {
 
 TEST_F(ProfileTest, WhereTheProfileComesFrom) {
     ScopedEnvironment configHome("XDG_CONFIG_HOME", windir + "/config");
-    ScopedEnvironment home("HOME", windir + "/home");
+    ScopedEnvironment home("HOME", windir + "/person");
     EXPECT_EQ(ProfilePath(), windir + "/win.ini");
 
     ScopedEnvironment noWindir("QUORVIN_WINDIR", std::nullopt);
     EXPECT_EQ(ProfilePath(), windir + "/config/quorvin/win.ini");
     {
         ScopedEnvironment noConfigHome("XDG_CONFIG_HOME", std::nullopt);
-        EXPECT_EQ(ProfilePath(), windir + "/home/.config/quorvin/win.ini");
+        EXPECT_EQ(ProfilePath(), windir + "/person/.config/quorvin/win.ini");
     }
     {
         ScopedEnvironment relativeConfigHome("XDG_CONFIG_HOME", "relative");
-        EXPECT_EQ(ProfilePath(), windir + "/home/.config/quorvin/win.ini");
+        EXPECT_EQ(ProfilePath(), windir + "/person/.config/quorvin/win.ini");
     }
     std::filesystem::create_directories("config/quorvin");
     WorkingDirectory::Write("config/quorvin/win.ini", "[windows]\ndevice=User,text,user.txt\n");
