@@ -1,5 +1,6 @@
 #include "shell/dialog_procedures.h"
 
+#include "nutrition/food_sort_dialog.h"
 #include "platform/windows.h"
 #include "shell/main_window.h"
 #include "user/energy_targets.h"
@@ -20,7 +21,7 @@ constexpr DialogProcedure kProcedures[kDialogProcedureCount] = {
     nullptr,  // FOODDIALOGPROC
     nullptr,  // FOODNEWNAMEDIALOGPROC
     nullptr,  // FOODOPENDIALOGPROC
-    nullptr,  // FOODSORTDIALOGPROC
+    FOODSORTDIALOGPROC,
     nullptr,  // PLANDIALOGPROC
     nullptr,  // DAYPLANDIALOGPROC
     nullptr,  // PLANNEWNAMEDIALOGPROC
