@@ -2,6 +2,7 @@
 // named user, and a driver that keeps every message box.
 #pragma once
 
+#include "app/report_lines.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -42,9 +43,6 @@ protected:
     }
     ~NutrientReportTest() override { SetDriver(nullptr); }
 
-    static std::vector<std::string> ReportLines() {
-        return std::vector<std::string>(gReport.lines, gReport.lines + gReport.lineCount);
-    }
     static void SetFoodString(const std::string& record) { CopyInto(gFoodString, record); }
     // Fills gReport with `count` lines that a report must keep or replace.
     static void FillReport(int count) {

@@ -1,4 +1,5 @@
 // The profile report: the user's lines, then the allowances or the note for the young.
+#include "app/report_lines.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,10 +14,6 @@
 #include "user/user_record.h"
 
 namespace {
-std::vector<std::string> ReportLines() {
-    return std::vector<std::string>(gReport.lines, gReport.lines + gReport.lineCount);
-}
-
 class UserReportTest : public testing::Test {
 protected:
     void SetUp() override {
