@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "nutrition/food_search_dialog.h"
 #include "platform/rewrite.h"
 #include "platform/windows.h"
 #include "shell/dialog_procedures.h"
@@ -48,6 +49,9 @@ LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam) {
     case CmdUseProfessionalDatabase:
     case CmdUsePersonalDatabase:
         ChooseDatabase(command);
+        return 0;
+    case CmdViewFoods:
+        ViewFoods(window);
         return 0;
     case CmdHelpIndex:
         WinHelp(window, kHelpFileName, HELP_INDEX, 0);

@@ -1,5 +1,6 @@
 #include "shell/dialog_procedures.h"
 
+#include "nutrition/food_search_dialog.h"
 #include "nutrition/food_sort_dialog.h"
 #include "platform/windows.h"
 #include "shell/main_window.h"
@@ -16,7 +17,7 @@ constexpr DialogProcedure kProcedures[kDialogProcedureCount] = {
     USEROPENDIALOGPROC,
     USERWEIGHTGOALSDIALOGPROC,
     RDASDIALOGPROC,
-    nullptr,  // FOODSEARCHDIALOGPROC
+    FOODSEARCHDIALOGPROC,
     nullptr,  // FOODSEARCHPLANDIALOGPROC
     nullptr,  // FOODDIALOGPROC
     nullptr,  // FOODNEWNAMEDIALOGPROC

@@ -81,8 +81,10 @@ TEST_F(ReportViewTest, DoneGivesTheMenuBackAndLeavesAnEmptyWindow) {
     EXPECT_EQ(gClientHeight, 560) << "the menu's return is a size change";
 }
 
-TEST_F(ReportViewTest, DoneAfterAFoodReportStillEndsInTheEmptyWindow) {
-    PlannerRun run = Run("click 1103\nexpect menubar on\nexpect main\n", ShownReport{1101, 0, 40},
+TEST_F(ReportViewTest, DoneAfterAFoodReportOpensTheFoodSearchAgain) {
+    PlannerRun run = Run("click 1103\nmessage \"Quorvin ERROR\" *\nexpect dialog FOODSEARCH\nexpect menubar on\n"
+                         "click 2\nexpect main\n",
+                         ShownReport{1101, 0, 40},
                          [] { gReturnToFoodSearch = 1; });
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gViewMode, 1100);

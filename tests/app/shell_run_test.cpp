@@ -103,8 +103,8 @@ TEST_F(ShellCommandsTest, TheTitlePictureIsCentredAndTheFirstCommandRemovesIt) {
     EXPECT_FALSE(gTitlePictureShown);
 }
 
-TEST_F(ShellCommandsTest, ACommandOfNoOneStillRemovesTheTitlePicture) {
-    PlannerRun run = RunPlanner("command 40\ndump screen\n");
+TEST_F(ShellCommandsTest, ADialogCommandRemovesTheTitlePictureForGood) {
+    PlannerRun run = RunPlanner("command 40\nmessage \"Quorvin ERROR\" *\nclick 2\ndump screen\n");
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(run.output, "");
     EXPECT_FALSE(gTitlePictureShown);
