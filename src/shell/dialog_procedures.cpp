@@ -1,6 +1,7 @@
 #include "shell/dialog_procedures.h"
 
 #include "nutrition/food_search_dialog.h"
+#include "nutrition/food_search_plan_dialog.h"
 #include "nutrition/food_sort_dialog.h"
 #include "platform/windows.h"
 #include "shell/main_window.h"
@@ -18,7 +19,7 @@ constexpr DialogProcedure kProcedures[kDialogProcedureCount] = {
     USERWEIGHTGOALSDIALOGPROC,
     RDASDIALOGPROC,
     FOODSEARCHDIALOGPROC,
-    nullptr,  // FOODSEARCHPLANDIALOGPROC
+    FOODSEARCHPLANDIALOGPROC,
     nullptr,  // FOODDIALOGPROC
     nullptr,  // FOODNEWNAMEDIALOGPROC
     nullptr,  // FOODOPENDIALOGPROC

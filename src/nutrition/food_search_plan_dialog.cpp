@@ -1,0 +1,108 @@
+#include "nutrition/food_search_plan_dialog.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "nutrition/category_search.h"
+#include "nutrition/food_add.h"
+#include "nutrition/food_list.h"
+#include "nutrition/food_search_actions.h"
+#include "nutrition/food_search_lists.h"
+#include "nutrition/food_sort.h"
+#include "nutrition/sort_table.h"
+#include "platform/windows.h"
+#include "shell/report.h"
+
+namespace {
+constexpr int kDoneButton = 2;
+constexpr int kAddButton = 215;
+constexpr std::string_view kFillFailure = "Error filling CATEGORY LIST";
+
+void Open(HWND dialog) {
+    if (gAddFoodTarget == kAddToRecipe) {
+        SetDlgItemText(dialog, kAddButton, "Add to Recipe");
+    }
+    ChooseSearchMode(dialog, kQuickSearchButton);
+    FillCategoryList(dialog);
+    gSortCriterion = kSortAlphabetical;
+    gSortOrder = kSortLowToHigh;
+    ListBox_SetCurSel(GetDlgItem(dialog, kCategoryListBox), 0);
+    gCurrentCategory = 0;
+    CategorySearch(0);
+    FillFoodListBox(dialog, true, kFillFailure);
+}
+
+// gReport holds the names chosen; only entries gFoodList still has are taken, as the list box
+// keeps older entries after a search that found nothing.
+void NoteChosenFoods(HWND list) {
+    gReport.lineCount = 0;
+    const int shown = std::min(ListBox_GetCount(list), gFoodList.count);
+    for (int i = 0; i < shown; ++i) {
+        if (ListBox_GetSel(list, i) > 0) {
+            ReportAppend(gFoodList.entries[i]);
+        }
+    }
+}
+
+void AddChosenFoods(HWND dialog) {
+    HWND list = GetDlgItem(dialog, kFoodListBox);
+    NoteChosenFoods(list);
+    const bool toRecipe = gAddFoodTarget == kAddToRecipe;
+    for (int i = 0; i < gReport.lineCount; ++i) {
+        const std::string_view name = gReport.lines[i];
+        if ((toRecipe ? AddFoodToRecipe(name) : AddFoodToPlan(name)) == AddAnswer::Full) {
+            MessageBox(dialog, toRecipe ? "RECIPE already full." : "Meal Plan already full.", "Quorvin ERROR",
+                       MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+            break;
+        }
+    }
+    ListBox_SetSel(list, FALSE, -1);
+}
+
+void Command(HWND dialog, int command, int notification) {
+    switch (command) {
+    case kNameSearchCommand:
+        ListFoodsByName(dialog, "Type in at least 3 letters.", kFillFailure);
+        return;
+    case kFoodNameField:
+        gCurrentCategory = kCategoryOfNameSearch;
+        return;
+    case kCategoryListBox:
+        if (notification == LBN_SELCHANGE) {
+            ListSelectedCategory(dialog, kFillFailure);
+        }
+        return;
+    case kQuickSearchButton:
+    case kCompleteSearchButton:
+        ChooseSearchMode(dialog, command);
+        return;
+    case kSortButton:
+        SortListOnView(dialog, kFillFailure);
+        return;
+    case kPrintListButton:
+        PrintFoodList(dialog);
+        return;
+    case kAddButton:
+        AddChosenFoods(dialog);
+        return;
+    case kDoneButton:
+        EndDialog(dialog, kDoneButton);
+        return;
+    default:
+        return;
+    }
+}
+}  // namespace
+
+BOOL FOODSEARCHPLANDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+    switch (message) {
+    case WM_INITDIALOG:
+        Open(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        Command(dialog, GET_WM_COMMAND_ID(wParam), GET_WM_COMMAND_CMD(wParam));
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
