@@ -112,6 +112,16 @@ TEST_F(FoodSearchPlanDialog, ASortedEntryLosesItsValueColumnBeforeTheLookup) {
     EXPECT_STREQ(gPlan.rowText[0], "Liquor 80 proof [1.5 fl oz]");
 }
 
+TEST_F(FoodSearchPlanDialog, AnEntryWithoutASortValueKeepsItsColumnAndIsNotFound) {
+    UserDialogRun run = Run("select 210 \"Beef\"\nclick 217\nclick 308\nclick 338\nclick 1\nselect 211 #0\nclick 215\n"
+                            "message * \"Unable to find Serving Size\"\nclick 2\n",
+                            0);
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(gPlan.rowCount, 0);
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].caption, "BEEF SHOULDER RAW          NA");
+}
+
 TEST_F(FoodSearchPlanDialog, AfterASearchThatFoundNothingTheOldEntriesAddNothing) {
     UserDialogRun run = Run("type 202 \"zzzqqq\"\nkey enter\n"
                             "message \"ZZZQQQ\" \"Unable to find a matching food in database.\"\n"
@@ -123,7 +133,8 @@ TEST_F(FoodSearchPlanDialog, AfterASearchThatFoundNothingTheOldEntriesAddNothing
 }
 
 TEST_F(FoodSearchPlanDialog, TwoLettersAreTooFewForASearch) {
-    UserDialogRun run = Run("type 202 \"be\"\nkey enter\nmessage \"Quorvin INPUT ERROR\" \"Type in at least 3 letters.\"\n"
+    UserDialogRun run = Run("type 202 \"be\"\nkey enter\n"
+                            "message \"Quorvin INPUT ERROR\" \"Type in at least 3 letters.\"\n"
                             "expect selected 210 \"Alcohol\"\nclick 2\n",
                             0);
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
