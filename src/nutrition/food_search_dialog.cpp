@@ -85,7 +85,10 @@ void ViewNutrients(HWND dialog) {
     if (gFoodString[0] == '\0') {
         return;
     }
-    NutrientsToBuffer(0);
+    // A record the report refuses leaves gReport as it was: that is no report of this food.
+    if (NutrientsToBuffer(0) == kStatusFailed) {
+        return;
+    }
     name.copy(gReportTitle, sizeof gReportTitle - 1);
     gReportTitle[std::min(name.size(), sizeof gReportTitle - 1)] = '\0';
     std::snprintf(gReportSubtitle, sizeof gReportSubtitle, "%s", "NUTRIENTS REPORT (% RDA)");
