@@ -15,7 +15,8 @@ public:
     ShippedData() : previous_(std::filesystem::current_path()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "app_startup_XXXXXX").string();
         path_ = mkdtemp(pattern.data());
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QUORVIN_SOURCE_DIR) / "data")) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(QUORVIN_SOURCE_DIR) / "data")) {
             if (entry.is_regular_file()) {
                 std::filesystem::copy_file(entry.path(), path_ / entry.path().filename());
             }

@@ -24,7 +24,8 @@ std::string DialogScript() {
         script += "    RADIOBUTTON \"Radio\", " + std::to_string(102 + row * 4) + ", 230, " + y + ", 60, 10\n";
     }
     // 60 controls with the Cancel button.
-    script.replace(script.rfind("    RADIOBUTTON"), std::string::npos, "    PUSHBUTTON \"Cancel\", 2, 230, 228, 60, 14\n");
+    script.replace(script.rfind("    RADIOBUTTON"), std::string::npos,
+                   "    PUSHBUTTON \"Cancel\", 2, 230, 228, 60, 14\n");
     script += "END\n";
     script += "LIST DIALOG 0, 0, 200, 200\nCAPTION \"List\"\nBEGIN\n"
               "    LISTBOX 100, 4, 4, 150, 150, LBS_SORT | LBS_NOTIFY | WS_VSCROLL | WS_BORDER\n"

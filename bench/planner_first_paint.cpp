@@ -20,7 +20,8 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "bench_planner_XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory");
         path_ = pattern;
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QUORVIN_SOURCE_DIR) / "data")) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(QUORVIN_SOURCE_DIR) / "data")) {
             if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), path_ / entry.path().filename());
         }
         std::filesystem::current_path(path_);

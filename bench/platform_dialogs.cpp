@@ -38,10 +38,14 @@ DialogTemplate LargeDialog() {
     dialog.style = WS_POPUP | WS_CAPTION;
     for (int id = 100; id < 160; ++id) {
         int kind = id % 6;
-        if (kind < 2) dialog.items.push_back(Control(ControlKind::Static, id, SS_LEFT));
-        else if (kind < 4) dialog.items.push_back(Control(ControlKind::Edit, id, WS_TABSTOP));
-        else if (kind == 4) dialog.items.push_back(Control(ControlKind::Button, id, BS_PUSHBUTTON | WS_TABSTOP));
-        else dialog.items.push_back(Control(ControlKind::ListBox, id, LBS_NOTIFY));
+        if (kind < 2)
+            dialog.items.push_back(Control(ControlKind::Static, id, SS_LEFT));
+        else if (kind < 4)
+            dialog.items.push_back(Control(ControlKind::Edit, id, WS_TABSTOP));
+        else if (kind == 4)
+            dialog.items.push_back(Control(ControlKind::Button, id, BS_PUSHBUTTON | WS_TABSTOP));
+        else
+            dialog.items.push_back(Control(ControlKind::ListBox, id, LBS_NOTIFY));
     }
     return dialog;
 }
@@ -50,7 +54,8 @@ DialogTemplate ListDialog() {
     DialogTemplate dialog;
     dialog.name = "LIST";
     dialog.style = WS_POPUP | WS_VISIBLE;
-    dialog.items = {Control(ControlKind::ListBox, 1, LBS_NOTIFY), Control(ControlKind::ListBox, 2, LBS_NOTIFY | LBS_SORT)};
+    dialog.items = {Control(ControlKind::ListBox, 1, LBS_NOTIFY),
+                    Control(ControlKind::ListBox, 2, LBS_NOTIFY | LBS_SORT)};
     return dialog;
 }
 
@@ -79,8 +84,8 @@ struct Session {
         wc.lpfnWndProc = MainProc;
         wc.lpszClassName = "BenchMain";
         RegisterClass(wc);
-        main = CreateWindow("BenchMain", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT,
-                            0, HWND(), HMENU(), HINSTANCE());
+        main = CreateWindow("BenchMain", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
+                            HWND(), HMENU(), HINSTANCE());
     }
     ~Session() {
         ResetWindowing();

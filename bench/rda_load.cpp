@@ -23,9 +23,7 @@ void LoadFor(benchmark::State& state, int system, float age, UserCategory catego
 }
 
 // The earliest data line, no increment.
-void BM_LoadRdaSystem_NasBoy(benchmark::State& state) {
-    LoadFor(state, RdaNas, 17.0f, CategoryMale);
-}
+void BM_LoadRdaSystem_NasBoy(benchmark::State& state) { LoadFor(state, RdaNas, 17.0f, CategoryMale); }
 // Near the end of the file, then the file again for the increment: the most reading there is.
 void BM_LoadRdaSystem_BritishLactating(benchmark::State& state) {
     LoadFor(state, RdaBritish, 30.0f, CategoryLactatingSecondHalf);

@@ -42,7 +42,8 @@ BENCHMARK(BM_DecodeTitlePicture);
 std::string DialogsScript(int count) {
     std::string script;
     for (int d = 0; d < count; ++d) {
-        script += "DIALOG_" + std::to_string(d) + " DIALOG 10, 10, 240, 160\n"
+        script += "DIALOG_" + std::to_string(d) +
+                  " DIALOG 10, 10, 240, 160\n"
                   "STYLE WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME\n"
                   "CAPTION \"Dialog\"\nFONT 8, \"Sans Serif\"\nBEGIN\n";
         for (int c = 0; c < 5; ++c) {

@@ -15,9 +15,7 @@
 namespace {
 constexpr int kUsers = 10000;
 
-std::string NameOf(int index) {
-    return "User number " + std::to_string(index);
-}
+std::string NameOf(int index) { return "User number " + std::to_string(index); }
 
 UserRecord MakeUser(int index) {
     UserRecord user;

@@ -48,9 +48,7 @@ bool Within(const fs::path& path, const fs::path& directory) {
     return true;
 }
 
-bool OnADrive(const fs::path& path) {
-    return Within(path, TheDrives().c) || Within(path, TheDrives().d);
-}
+bool OnADrive(const fs::path& path) { return Within(path, TheDrives().c) || Within(path, TheDrives().d); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(DosGetCurrentDirectory(directory, sizeof directory) == 0, "the current directory is reported");
     }
     char tooSmall[4];
-    if (DosGetCurrentDirectory(tooSmall, sizeof tooSmall) != 0) Require(tooSmall[0] == '\0', "a refusal leaves the buffer empty");
+    if (DosGetCurrentDirectory(tooSmall, sizeof tooSmall) != 0)
+        Require(tooSmall[0] == '\0', "a refusal leaves the buffer empty");
     return 0;
 }

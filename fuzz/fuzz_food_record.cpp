@@ -12,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view line(reinterpret_cast<const char*>(data), size);
     const std::string name = ParseFoodName(line);
-    Require(name.size() <= static_cast<std::size_t>(kFoodNameMax) && name.find(',') == std::string::npos, "a name is one short field");
+    Require(name.size() <= static_cast<std::size_t>(kFoodNameMax) && name.find(',') == std::string::npos,
+            "a name is one short field");
     Require(ParseServingSize(line).find(',') == std::string::npos, "a serving size is one field");
     ParseGramWeight(line);
     ParseCalories(line);

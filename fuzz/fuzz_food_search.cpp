@@ -34,10 +34,10 @@ void WriteOrRemove(const char* fileName, bool exists, const std::uint8_t* data, 
 void NoteLength(unsigned how) {
     NoteFoodFileLength();
     switch (how % 4) {
-        case 1: gFoodFileLength /= 2; break;
-        case 2: gFoodFileLength = gFoodFileLength * 2 + 1000; break;
-        case 3: gFoodFileLength = -1; break;
-        default: break;
+    case 1: gFoodFileLength /= 2; break;
+    case 2: gFoodFileLength = gFoodFileLength * 2 + 1000; break;
+    case 3: gFoodFileLength = -1; break;
+    default: break;
     }
 }
 

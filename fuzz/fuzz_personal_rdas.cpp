@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadPersonalRdas(HWND{});
     const NutrientValues saved = gRdas;
     if (SavePersonalRdas() == 0) {
-        Require(FileLength(kPersonalRdaFileName) % kPersonalRdaRecordSize == 0, "rdas.dbs holds whole records after a save");
+        Require(FileLength(kPersonalRdaFileName) % kPersonalRdaRecordSize == 0,
+                "rdas.dbs holds whole records after a save");
         ClearRdas();
         Require(LoadPersonalRdas(HWND{}) == 0 && std::memcmp(&gRdas, &saved, sizeof saved) == 0,
                 "the saved table loads back");

@@ -64,7 +64,8 @@ void BeginInstallation(HWND dialog) {
     const UINT result = WinExec(commandLine, SW_SHOWNORMAL);
     EnableWindow(gInstallWindow, TRUE);
     if (result < 32) {
-        MessageBox(dialog, Format("Unable to COPY all the Quorvin files to %s %d", destination, static_cast<int>(result)),
+        MessageBox(dialog,
+                   Format("Unable to COPY all the Quorvin files to %s %d", destination, static_cast<int>(result)),
                    "DISK COPYING ERROR", kWarning);
         return;
     }

@@ -12,21 +12,16 @@ constexpr int kDriveB = 1;
 
 BOOL DIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
-        case WM_INITDIALOG:
-            SetDlgItemText(dialog, kSourceField, DosGetDrive() == kDriveB ? "B" : "A");
-            Edit_LimitText(GetDlgItem(dialog, kSourceField), 1);
-            return TRUE;
-        case WM_COMMAND:
-            switch (GET_WM_COMMAND_ID(wParam)) {
-                case kBeginInstallationButton:
-                    BeginInstallation(dialog);
-                    return TRUE;
-                case IDCANCEL:
-                    EndDialog(dialog, IDCANCEL);
-                    return TRUE;
-            }
-            return FALSE;
-        default:
-            return FALSE;
+    case WM_INITDIALOG:
+        SetDlgItemText(dialog, kSourceField, DosGetDrive() == kDriveB ? "B" : "A");
+        Edit_LimitText(GetDlgItem(dialog, kSourceField), 1);
+        return TRUE;
+    case WM_COMMAND:
+        switch (GET_WM_COMMAND_ID(wParam)) {
+        case kBeginInstallationButton: BeginInstallation(dialog); return TRUE;
+        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+        }
+        return FALSE;
+    default: return FALSE;
     }
 }

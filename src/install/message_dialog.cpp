@@ -4,15 +4,13 @@
 
 BOOL MESSAGEDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
-        case WM_INITDIALOG:
+    case WM_INITDIALOG: return TRUE;
+    case WM_COMMAND:
+        if (GET_WM_COMMAND_ID(wParam) == IDOK) {
+            EndDialog(dialog, IDOK);
             return TRUE;
-        case WM_COMMAND:
-            if (GET_WM_COMMAND_ID(wParam) == IDOK) {
-                EndDialog(dialog, IDOK);
-                return TRUE;
-            }
-            return FALSE;
-        default:
-            return FALSE;
+        }
+        return FALSE;
+    default: return FALSE;
     }
 }

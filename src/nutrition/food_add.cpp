@@ -7,8 +7,8 @@
 
 #include "nutrition/food_record.h"
 #include "nutrition/food_search.h"
-#include "platform/windows.h"
 #include "plans/plan_table.h"
+#include "platform/windows.h"
 #include "recipes/recipe_table.h"
 
 int gAddFoodTarget = 0;

@@ -15,9 +15,7 @@ namespace {
 constexpr std::int32_t kQuickWindow = 5000;
 constexpr std::int32_t kExactWindow = 1200;
 
-std::int32_t BackUpDistance(std::int32_t window) {
-    return 3 * window / 2;
-}
+std::int32_t BackUpDistance(std::int32_t window) { return 3 * window / 2; }
 
 // The message is shown when there is no stream.
 std::FILE* OpenFoodStream() {

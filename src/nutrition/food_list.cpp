@@ -4,13 +4,9 @@
 
 FoodList gFoodList;
 
-void EmptyFoodList() {
-    gFoodList.count = 0;
-}
+void EmptyFoodList() { gFoodList.count = 0; }
 
-bool FoodListFull() {
-    return gFoodList.count >= kFoodListCapacity;
-}
+bool FoodListFull() { return gFoodList.count >= kFoodListCapacity; }
 
 void AppendFoodList(std::string_view name) {
     if (FoodListFull()) {

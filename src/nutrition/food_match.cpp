@@ -14,9 +14,7 @@ bool IsProfessionalOnly(std::string_view line) {
 }
 }  // namespace
 
-char UpperCaseLetter(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char UpperCaseLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool MatchFoodRecord(std::string_view line, std::string_view text, SearchMode mode) {
     const std::string name = ParseFoodName(line);

@@ -8,9 +8,9 @@ char gFoodString[kFoodStringSize];
 NutrientValues gFoodValues;
 
 namespace {
-constexpr std::size_t kLastTextColumn = 69;   // neither name nor serving size reaches past it
-constexpr std::size_t kNameWalkLimit = 50;    // the serving size search ends the name here
-constexpr std::size_t kNumberWindow = 150;    // the single-value parsers look no further
+constexpr std::size_t kLastTextColumn = 69;  // neither name nor serving size reaches past it
+constexpr std::size_t kNameWalkLimit = 50;   // the serving size search ends the name here
+constexpr std::size_t kNumberWindow = 150;   // the single-value parsers look no further
 
 // The text from `start` up to the next comma, at most up to column `last`.
 std::string_view FieldUpToComma(std::string_view line, std::size_t start, std::size_t last) {
@@ -40,9 +40,7 @@ float ValueAfterComma(std::string_view line, int n) {
 }
 }  // namespace
 
-std::string_view FoodStringView() {
-    return std::string_view(gFoodString, strnlen(gFoodString, sizeof gFoodString));
-}
+std::string_view FoodStringView() { return std::string_view(gFoodString, strnlen(gFoodString, sizeof gFoodString)); }
 
 std::string ParseFoodName(std::string_view line) {
     std::string_view name = FieldUpToComma(line, kFoodNameColumn, kLastTextColumn);
@@ -57,13 +55,9 @@ std::string ParseServingSize(std::string_view line) {
     return std::string(FieldUpToComma(line, end + 1, kLastTextColumn));
 }
 
-float ParseGramWeight(std::string_view line) {
-    return ValueAfterComma(line, 4);
-}
+float ParseGramWeight(std::string_view line) { return ValueAfterComma(line, 4); }
 
-float ParseCalories(std::string_view line) {
-    return ValueAfterComma(line, 5) * (ParseGramWeight(line) / 100.0f);
-}
+float ParseCalories(std::string_view line) { return ValueAfterComma(line, 5) * (ParseGramWeight(line) / 100.0f); }
 
 FoodFieldWalk::FoodFieldWalk(std::string_view line) : line_(line), position_(line.size()) {
     // Past the name's comma and the serving size's comma.

@@ -7,9 +7,9 @@
 
 #include "nutrition/nutrient_table.h"
 
-constexpr int kFoodNameColumn = 11;      // the first 11 characters are number and source tag
-constexpr int kFoodNameMax = 40;         // characters of a name that are ever taken
-constexpr int kFoodLineMax = 298;        // a record with its line end
+constexpr int kFoodNameColumn = 11;  // the first 11 characters are number and source tag
+constexpr int kFoodNameMax = 40;     // characters of a name that are ever taken
+constexpr int kFoodLineMax = 298;    // a record with its line end
 constexpr int kFoodStringSize = 300;
 
 // The current food: one record line with its line end, or empty.

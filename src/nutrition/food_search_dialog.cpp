@@ -52,9 +52,7 @@ void Open(HWND dialog) {
     gReturnToFoodSearch = 0;
 }
 
-void SelectFirstFood(HWND dialog) {
-    ListBox_SetCurSel(GetDlgItem(dialog, kFoodListBox), 0);
-}
+void SelectFirstFood(HWND dialog) { ListBox_SetCurSel(GetDlgItem(dialog, kFoodListBox), 0); }
 
 void PrintWholeList(HWND dialog) {
     const int printed = PrintFoodList(dialog);
@@ -107,9 +105,7 @@ void Command(HWND dialog, int command, int notification) {
             SelectFirstFood(dialog);
         }
         return;
-    case kFoodNameField:
-        gCurrentCategory = kCategoryOfNameSearch;
-        return;
+    case kFoodNameField: gCurrentCategory = kCategoryOfNameSearch; return;
     case kCategoryListBox:
         if (notification == LBN_SELCHANGE) {
             gSavedCategory = ListSelectedCategory(dialog, kFillFailure);
@@ -117,40 +113,28 @@ void Command(HWND dialog, int command, int notification) {
         }
         return;
     case kQuickSearchButton:
-    case kCompleteSearchButton:
-        ChooseSearchMode(dialog, command);
-        return;
+    case kCompleteSearchButton: ChooseSearchMode(dialog, command); return;
     case kSortButton:
         SortListOnView(dialog, kFillFailure);
         gSavedSortCriterion = gSortCriterion;
         gSavedSortOrder = gSortOrder;
         return;
-    case kPrintListButton:
-        PrintWholeList(dialog);
-        return;
-    case kViewNutrientsButton:
-        ViewNutrients(dialog);
-        return;
+    case kPrintListButton: PrintWholeList(dialog); return;
+    case kViewNutrientsButton: ViewNutrients(dialog); return;
     case kDoneButton:
         gSavedCategory = 0;
         EndDialog(dialog, kDoneButton);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 }  // namespace
 
 BOOL FOODSEARCHDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
-    case WM_INITDIALOG:
-        Open(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        Command(dialog, GET_WM_COMMAND_ID(wParam), GET_WM_COMMAND_CMD(wParam));
-        return TRUE;
-    default:
-        return FALSE;
+    case WM_INITDIALOG: Open(dialog); return TRUE;
+    case WM_COMMAND: Command(dialog, GET_WM_COMMAND_ID(wParam), GET_WM_COMMAND_CMD(wParam)); return TRUE;
+    default: return FALSE;
     }
 }
 

@@ -96,9 +96,7 @@ int PrintFoodList(HWND dialog) {
     return printed;
 }
 
-bool CompleteSearchChosen(HWND dialog) {
-    return IsDlgButtonChecked(dialog, kCompleteSearchButton) != 0;
-}
+bool CompleteSearchChosen(HWND dialog) { return IsDlgButtonChecked(dialog, kCompleteSearchButton) != 0; }
 
 void ChooseSearchMode(HWND dialog, int button) {
     CheckRadioButton(dialog, kQuickSearchButton, kCompleteSearchButton, button);

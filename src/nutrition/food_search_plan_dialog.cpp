@@ -61,48 +61,28 @@ void AddChosenFoods(HWND dialog) {
 
 void Command(HWND dialog, int command, int notification) {
     switch (command) {
-    case kNameSearchCommand:
-        ListFoodsByName(dialog, "Type in at least 3 letters.", kFillFailure);
-        return;
-    case kFoodNameField:
-        gCurrentCategory = kCategoryOfNameSearch;
-        return;
+    case kNameSearchCommand: ListFoodsByName(dialog, "Type in at least 3 letters.", kFillFailure); return;
+    case kFoodNameField: gCurrentCategory = kCategoryOfNameSearch; return;
     case kCategoryListBox:
         if (notification == LBN_SELCHANGE) {
             ListSelectedCategory(dialog, kFillFailure);
         }
         return;
     case kQuickSearchButton:
-    case kCompleteSearchButton:
-        ChooseSearchMode(dialog, command);
-        return;
-    case kSortButton:
-        SortListOnView(dialog, kFillFailure);
-        return;
-    case kPrintListButton:
-        PrintFoodList(dialog);
-        return;
-    case kAddButton:
-        AddChosenFoods(dialog);
-        return;
-    case kDoneButton:
-        EndDialog(dialog, kDoneButton);
-        return;
-    default:
-        return;
+    case kCompleteSearchButton: ChooseSearchMode(dialog, command); return;
+    case kSortButton: SortListOnView(dialog, kFillFailure); return;
+    case kPrintListButton: PrintFoodList(dialog); return;
+    case kAddButton: AddChosenFoods(dialog); return;
+    case kDoneButton: EndDialog(dialog, kDoneButton); return;
+    default: return;
     }
 }
 }  // namespace
 
 BOOL FOODSEARCHPLANDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
-    case WM_INITDIALOG:
-        Open(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        Command(dialog, GET_WM_COMMAND_ID(wParam), GET_WM_COMMAND_CMD(wParam));
-        return TRUE;
-    default:
-        return FALSE;
+    case WM_INITDIALOG: Open(dialog); return TRUE;
+    case WM_COMMAND: Command(dialog, GET_WM_COMMAND_ID(wParam), GET_WM_COMMAND_CMD(wParam)); return TRUE;
+    default: return FALSE;
     }
 }

@@ -94,15 +94,14 @@ bool CollectIndexedCategory(int category, int criterion, int& count) {
     }
     auto [table, foods, index] = streams.files;
     std::int32_t start = 0;
-    if (std::fseek(index, static_cast<long>(category) * kIndexEntrySize, SEEK_SET) != 0 ||
-        !ReadEntry(index, start) || start < 0 || std::fseek(table, start, SEEK_SET) != 0) {
+    if (std::fseek(index, static_cast<long>(category) * kIndexEntrySize, SEEK_SET) != 0 || !ReadEntry(index, start) ||
+        start < 0 || std::fseek(table, start, SEEK_SET) != 0) {
         return false;
     }
     std::int32_t offset = 0;
     char line[kFoodLineMax + 1];
     while (count < kCategoryRecordsMax && ReadEntry(table, offset) && offset != kRunEnd) {
-        if (offset < 0 || std::fseek(foods, offset, SEEK_SET) != 0 ||
-            std::fgets(line, sizeof line, foods) == nullptr) {
+        if (offset < 0 || std::fseek(foods, offset, SEEK_SET) != 0 || std::fgets(line, sizeof line, foods) == nullptr) {
             return false;
         }
         SortValue(criterion, count++, std::string_view(line, std::strlen(line)));

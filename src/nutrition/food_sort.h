@@ -5,9 +5,9 @@ constexpr int kSortLowToHigh = 337;
 constexpr int kSortHighToLow = 338;
 constexpr int kCategoryOfNameSearch = -1;
 
-extern int gSortCriterion;   // 300 to 336, see sort_table.h
-extern int gSortOrder;       // kSortLowToHigh or kSortHighToLow
-extern int gCurrentCategory; // of the list on view, or kCategoryOfNameSearch
+extern int gSortCriterion;    // 300 to 336, see sort_table.h
+extern int gSortOrder;        // kSortLowToHigh or kSortHighToLow
+extern int gCurrentCategory;  // of the list on view, or kCategoryOfNameSearch
 
 // Reads the foods of category (or looks the names of gFoodList up again, for a name search) and
 // rebuilds gFoodList in that order. A missing file answers kStatusFailed with gFoodList unchanged.

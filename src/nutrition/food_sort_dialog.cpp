@@ -52,7 +52,6 @@ BOOL FOODSORTDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lPara
         }
         return FALSE;
     }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

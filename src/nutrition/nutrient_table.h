@@ -6,7 +6,7 @@
 constexpr int kNutrientCount = 37;
 
 struct NutrientEntry {
-    char longName[30];     // right-aligned in exactly 16 characters
+    char longName[30];  // right-aligned in exactly 16 characters
     char unit[6];
     char abbreviation[5];
 };

@@ -78,8 +78,8 @@ void SortValue(int criterion, int index, std::string_view line) {
         return;
     }
     std::string field(FieldAfter(line, start, criterion - kSortFirstNutrient));
-    entry.value = field.starts_with('?') ? kSortValueMissing
-                                         : static_cast<float>(std::atof(field.c_str())) * grams / 100.0f;
+    entry.value =
+        field.starts_with('?') ? kSortValueMissing : static_cast<float>(std::atof(field.c_str())) * grams / 100.0f;
 }
 
 void ListSortedFoods(int count) {

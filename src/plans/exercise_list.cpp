@@ -35,7 +35,8 @@ void LoadExerciseList(int order) {
     std::FILE* stream = StreamOnHandle(handle, "rt");
     if (stream == nullptr) {
         _lclose(handle);
-        MessageBox(HWND(), "Error in fdopen() exercise file.", "Quorvin ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        MessageBox(HWND(), "Error in fdopen() exercise file.", "Quorvin ERROR",
+                   MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         return;
     }
     char line[kLineBufferSize];

@@ -3,6 +3,4 @@
 PlanRecord gPlan;
 std::int16_t gPlanKind = WeekMealPlan;
 
-void ClearPlan() {
-    gPlan = PlanRecord{};
-}
+void ClearPlan() { gPlan = PlanRecord{}; }

@@ -22,7 +22,8 @@ std::optional<std::uint32_t> ReadU16(Bytes bytes, std::size_t offset) {
 std::optional<std::uint32_t> ReadU32(Bytes bytes, std::size_t offset) {
     if (offset > bytes.size() || bytes.size() - offset < 4) return std::nullopt;
     return static_cast<std::uint32_t>(bytes[offset]) | (static_cast<std::uint32_t>(bytes[offset + 1]) << 8) |
-           (static_cast<std::uint32_t>(bytes[offset + 2]) << 16) | (static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
+           (static_cast<std::uint32_t>(bytes[offset + 2]) << 16) |
+           (static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
 }
 
 std::uint32_t Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {

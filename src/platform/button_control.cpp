@@ -37,15 +37,12 @@ void ClearGroupOf(HWND button) {
 
 LRESULT ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case BM_SETCHECK:
-        SetCheck(window, static_cast<UINT>(wParam));
-        return 0;
+    case BM_SETCHECK: SetCheck(window, static_cast<UINT>(wParam)); return 0;
     case BM_GETCHECK: {
         const WindowRecord* record = FindWindowRecord(window);
         return record ? record->state.check : 0;
     }
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

@@ -10,7 +10,9 @@ int ListBox_AddString(HWND list, std::string_view text) { return AsInt(SendMessa
 int ListBox_InsertString(HWND list, int index, std::string_view text) {
     return AsInt(SendMessage(list, LB_INSERTSTRING, IndexParam(index), text));
 }
-int ListBox_DeleteString(HWND list, int index) { return AsInt(SendMessage(list, LB_DELETESTRING, IndexParam(index), 0)); }
+int ListBox_DeleteString(HWND list, int index) {
+    return AsInt(SendMessage(list, LB_DELETESTRING, IndexParam(index), 0));
+}
 void ListBox_ResetContent(HWND list) { SendMessage(list, LB_RESETCONTENT, 0, 0); }
 int ListBox_GetCount(HWND list) { return AsInt(SendMessage(list, LB_GETCOUNT, 0, 0)); }
 int ListBox_GetCurSel(HWND list) { return AsInt(SendMessage(list, LB_GETCURSEL, 0, 0)); }

@@ -71,7 +71,9 @@ int SetBkMode(HDC dc, int mode) { return ExchangeContextState(dc, &DeviceContext
 
 COLORREF SetTextColor(HDC dc, COLORREF colour) { return ExchangeContextState(dc, &DeviceContext::textColour, colour); }
 
-COLORREF SetBkColor(HDC dc, COLORREF colour) { return ExchangeContextState(dc, &DeviceContext::backgroundColour, colour); }
+COLORREF SetBkColor(HDC dc, COLORREF colour) {
+    return ExchangeContextState(dc, &DeviceContext::backgroundColour, colour);
+}
 
 // Only MM_TEXT exists: logical units are device pixels.
 int SetMapMode(HDC dc, int mode) {

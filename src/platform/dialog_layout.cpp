@@ -79,8 +79,8 @@ HWND BuildDialog(const DialogTemplate& dialog, HWND owner, DialogProcedure proce
     spec.className = "#32770";
     spec.text = dialog.caption;
     spec.style = dialog.style & ~WS_VISIBLE;
-    spec.rect = RECT{ownerRect.left + client.left, ownerRect.top + client.top,
-                     ownerRect.left + client.right + frame.cx, ownerRect.top + client.bottom + frame.cy};
+    spec.rect = RECT{ownerRect.left + client.left, ownerRect.top + client.top, ownerRect.left + client.right + frame.cx,
+                     ownerRect.top + client.bottom + frame.cy};
     spec.owner = owner;
     spec.procedure = DialogWindowProcedure;
     spec.dialogProcedure = procedure;

@@ -12,8 +12,8 @@ Canvas* CanvasOf(HDC dc) {
 BOOL TextOut(HDC dc, int x, int y, std::string_view text) {
     DeviceContext* context = FindDeviceContext(dc);
     if (!context || !context->canvas) return FALSE;
-    context->canvas->drawText(x, y, text, FontOf(context->font), context->textColour,
-                              context->backgroundMode == OPAQUE, context->backgroundColour);
+    context->canvas->drawText(x, y, text, FontOf(context->font), context->textColour, context->backgroundMode == OPAQUE,
+                              context->backgroundColour);
     return TRUE;
 }
 

@@ -35,8 +35,8 @@ struct BrushSpec {
 class Canvas {
 public:
     virtual ~Canvas() = default;
-    virtual void drawText(int x, int y, std::string_view text, const FontSpec& font, COLORREF colour,
-                          bool opaque, COLORREF background) = 0;
+    virtual void drawText(int x, int y, std::string_view text, const FontSpec& font, COLORREF colour, bool opaque,
+                          COLORREF background) = 0;
     virtual void drawLine(int x1, int y1, int x2, int y2, const PenSpec& pen) = 0;
     // Outlined with the pen (unless PS_NULL), filled with the brush (unless hollow).
     virtual void drawRectangle(const RECT& rect, const PenSpec& pen, const BrushSpec& brush) = 0;

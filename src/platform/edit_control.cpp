@@ -18,14 +18,9 @@ LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             NotifyDriver(window, ModelChange::State);
         }
         return 0;
-    case WM_SETFOCUS:
-        NotifyParent(window, EN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        NotifyParent(window, EN_KILLFOCUS);
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case WM_SETFOCUS: NotifyParent(window, EN_SETFOCUS); return 0;
+    case WM_KILLFOCUS: NotifyParent(window, EN_KILLFOCUS); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

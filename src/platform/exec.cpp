@@ -47,21 +47,16 @@ bool IsDirectory(const std::string& path) {
 }
 
 UINT MissingProgramCode(const std::string& program) {
-    return IsDirectory(std::filesystem::path(program).parent_path().string()) ? kExecFileNotFound
-                                                                                : kExecPathNotFound;
+    return IsDirectory(std::filesystem::path(program).parent_path().string()) ? kExecFileNotFound : kExecPathNotFound;
 }
 
 UINT SpawnFailureCode(int error) {
     switch (error) {
-        case ENOENT:
-            return kExecFileNotFound;
-        case ENOTDIR:
-            return kExecPathNotFound;
-        case ENOMEM:
-        case EAGAIN:
-            return kExecOutOfMemory;
-        default:
-            return kExecBadFormat;
+    case ENOENT: return kExecFileNotFound;
+    case ENOTDIR: return kExecPathNotFound;
+    case ENOMEM:
+    case EAGAIN: return kExecOutOfMemory;
+    default: return kExecBadFormat;
     }
 }
 
@@ -91,8 +86,8 @@ UINT WinExec(std::string_view commandLine, UINT /*showCommand*/) {
 
     const bool batch = IsBatchFile(*program);
     const std::string executable = batch ? "/bin/sh" : *program;
-    std::vector<std::string> arguments = batch ? std::vector<std::string>{"sh", *program}
-                                               : std::vector<std::string>{*program};
+    std::vector<std::string> arguments =
+        batch ? std::vector<std::string>{"sh", *program} : std::vector<std::string>{*program};
     arguments.insert(arguments.end(), words.begin() + 1, words.end());
     std::vector<char*> argv;
     for (auto& argument : arguments) {

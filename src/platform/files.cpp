@@ -35,9 +35,9 @@ int DescriptorOf(HFILE file) {
 
 int AccessFlags(unsigned mode) {
     switch (mode & 0x3u) {
-        case OF_WRITE: return O_WRONLY;
-        case OF_READWRITE: return O_RDWR;
-        default: return O_RDONLY;
+    case OF_WRITE: return O_WRONLY;
+    case OF_READWRITE: return O_RDWR;
+    default: return O_RDONLY;
     }
 }
 
@@ -141,10 +141,10 @@ long _lwrite(HFILE file, const void* buffer, long count) {
 
 long _llseek(HFILE file, long offset, int origin) {
     int fd = DescriptorOf(file);
-    int whence = origin == SEEK_FROM_START ? SEEK_SET
+    int whence = origin == SEEK_FROM_START     ? SEEK_SET
                  : origin == SEEK_FROM_CURRENT ? SEEK_CUR
-                 : origin == SEEK_FROM_END ? SEEK_END
-                 : -1;
+                 : origin == SEEK_FROM_END     ? SEEK_END
+                                               : -1;
     if (fd < 0 || whence < 0) return HFILE_ERROR;
     off_t position = ::lseek(fd, offset, whence);
     return position < 0 ? HFILE_ERROR : static_cast<long>(position);
@@ -178,9 +178,7 @@ std::FILE* OpenStream(const std::string& name, const char* mode) {
     return stream;
 }
 
-int RemoveFile(const std::string& name) {
-    return ::unlink(name.c_str()) == 0 ? 0 : -1;
-}
+int RemoveFile(const std::string& name) { return ::unlink(name.c_str()) == 0 ? 0 : -1; }
 
 int RenameFile(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
@@ -192,6 +190,4 @@ long FileLength(const std::string& name) {
     return static_cast<long>(info.st_size);
 }
 
-bool FileExists(const std::string& name) {
-    return FileLength(name) >= 0;
-}
+bool FileExists(const std::string& name) { return FileLength(name) >= 0; }

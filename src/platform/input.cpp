@@ -12,7 +12,20 @@
 #include "platform/windows.h"
 
 namespace {
-enum class InputKind { MenuCommand, Click, Typing, Focus, Selection, DoubleClick, Key, Scroll, Resize, Minimize, Restore, Close };
+enum class InputKind {
+    MenuCommand,
+    Click,
+    Typing,
+    Focus,
+    Selection,
+    DoubleClick,
+    Key,
+    Scroll,
+    Resize,
+    Minimize,
+    Restore,
+    Close
+};
 
 struct PendingInput {
     InputKind kind = InputKind::Click;
@@ -45,7 +58,8 @@ std::string CheckTarget(HWND window, bool mustBeActive = true) {
     if (!record) return "no such window";
     if (mustBeActive && TopLevelOf(window) != ActiveInputWindow()) return "not in the active window";
     if (!IsWindowVisible(window)) return "hidden";
-    for (HWND inside = window; inside; inside = IsTopLevelKind(FindWindowRecord(inside)->state) ? HWND() : GetParent(inside)) {
+    for (HWND inside = window; inside;
+         inside = IsTopLevelKind(FindWindowRecord(inside)->state) ? HWND() : GetParent(inside)) {
         if (!IsWindowEnabled(inside)) return "disabled";
     }
     return "";
@@ -138,33 +152,15 @@ void Perform(const PendingInput& input) {
         // A set-focus handler that moved the focus away leaves nowhere to type.
         if (GetFocus() == target) TypeIntoEdit(target, input.text);
         break;
-    case InputKind::Focus:
-        SetFocus(target);
-        break;
-    case InputKind::Selection:
-        PerformSelection(target, input.items, false);
-        break;
-    case InputKind::DoubleClick:
-        PerformSelection(target, input.items, true);
-        break;
-    case InputKind::Key:
-        PerformKey(target, input.key);
-        break;
-    case InputKind::Scroll:
-        PerformScroll(input);
-        break;
-    case InputKind::Resize:
-        ResizeClient(target, input.size);
-        break;
-    case InputKind::Minimize:
-        MinimizeWindow(target);
-        break;
-    case InputKind::Restore:
-        RestoreWindow(target);
-        break;
-    case InputKind::Close:
-        SendMessage(target, WM_CLOSE, 0, 0);
-        break;
+    case InputKind::Focus: SetFocus(target); break;
+    case InputKind::Selection: PerformSelection(target, input.items, false); break;
+    case InputKind::DoubleClick: PerformSelection(target, input.items, true); break;
+    case InputKind::Key: PerformKey(target, input.key); break;
+    case InputKind::Scroll: PerformScroll(input); break;
+    case InputKind::Resize: ResizeClient(target, input.size); break;
+    case InputKind::Minimize: MinimizeWindow(target); break;
+    case InputKind::Restore: RestoreWindow(target); break;
+    case InputKind::Close: SendMessage(target, WM_CLOSE, 0, 0); break;
     }
 }
 
@@ -255,8 +251,8 @@ std::string PostKey(HWND window, WPARAM virtualKey) {
 }
 
 std::string PostScroll(HWND window, int bar, int code, int position) {
-    std::string reason = bar == SB_CTL ? CheckControl(window, WindowKind::ScrollBar, "a scroll bar")
-                                       : CheckTopLevel(window, true);
+    std::string reason =
+        bar == SB_CTL ? CheckControl(window, WindowKind::ScrollBar, "a scroll bar") : CheckTopLevel(window, true);
     if (!reason.empty()) return reason;
     if (bar != SB_CTL) {
         const WindowState& state = *FindWindowState(window);

@@ -9,9 +9,7 @@ std::map<std::string, Inspection>& Inspections() {
 }
 }  // namespace
 
-void RegisterInspection(const std::string& name, Inspection inspection) {
-    Inspections()[name] = std::move(inspection);
-}
+void RegisterInspection(const std::string& name, Inspection inspection) { Inspections()[name] = std::move(inspection); }
 
 const Inspection* FindInspection(const std::string& name) {
     auto& table = Inspections();

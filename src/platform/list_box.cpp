@@ -31,9 +31,7 @@ void RedrawSwitched(WindowRecord& list, bool on) {
     if (selection) NotifyDriver(handle, ModelChange::Selection);
 }
 
-bool InRange(const WindowState& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.items.size());
-}
+bool InRange(const WindowState& list, int index) { return index >= 0 && index < static_cast<int>(list.items.size()); }
 
 void SetSingleSelection(WindowState& list, int index) {
     if (InRange(list, list.currentSelection)) list.items[list.currentSelection].selected = false;
@@ -50,8 +48,9 @@ LRESULT Insert(WindowRecord& record, int index, std::string_view text) {
 }
 
 int SortedPosition(const WindowState& list, std::string_view text) {
-    auto after = std::upper_bound(list.items.begin(), list.items.end(), text,
-                                  [](std::string_view t, const ListItem& item) { return CompareForSorting(t, item.text) < 0; });
+    auto after =
+        std::upper_bound(list.items.begin(), list.items.end(), text,
+                         [](std::string_view t, const ListItem& item) { return CompareForSorting(t, item.text) < 0; });
     return static_cast<int>(after - list.items.begin());
 }
 
@@ -122,23 +121,19 @@ LRESULT ListBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         if (index < 0 || index > count) return LB_ERR;
         return Insert(*record, index, TextInOf(lParam));
     }
-    case LB_DELETESTRING:
-        return Delete(*record, SignedParam(wParam));
+    case LB_DELETESTRING: return Delete(*record, SignedParam(wParam));
     case LB_RESETCONTENT:
         list.items.clear();
         list.currentSelection = -1;
         Changed(*record, ModelChange::Items);
         return LB_OKAY;
-    case LB_SETSEL:
-        return SetSel(*record, wParam != 0, SignedParam(static_cast<std::uint64_t>(lParam)));
-    case LB_SETCURSEL:
-        return SetCurSel(*record, SignedParam(wParam));
+    case LB_SETSEL: return SetSel(*record, wParam != 0, SignedParam(static_cast<std::uint64_t>(lParam)));
+    case LB_SETCURSEL: return SetCurSel(*record, SignedParam(wParam));
     case LB_GETSEL: {
         int index = SignedParam(wParam);
         return InRange(list, index) ? (list.items[index].selected ? 1 : 0) : LB_ERR;
     }
-    case LB_GETCURSEL:
-        return InRange(list, list.currentSelection) ? list.currentSelection : LB_ERR;
+    case LB_GETCURSEL: return InRange(list, list.currentSelection) ? list.currentSelection : LB_ERR;
     case LB_GETTEXT: {
         int index = SignedParam(wParam);
         std::string* out = TextOutOf(lParam);
@@ -150,26 +145,16 @@ LRESULT ListBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         int index = SignedParam(wParam);
         return InRange(list, index) ? static_cast<LRESULT>(list.items[index].text.size()) : LB_ERR;
     }
-    case LB_GETCOUNT:
-        return count;
-    case LB_FINDSTRING:
-        return Find(list, SignedParam(wParam), TextInOf(lParam), false);
-    case LB_FINDSTRINGEXACT:
-        return Find(list, SignedParam(wParam), TextInOf(lParam), true);
+    case LB_GETCOUNT: return count;
+    case LB_FINDSTRING: return Find(list, SignedParam(wParam), TextInOf(lParam), false);
+    case LB_FINDSTRINGEXACT: return Find(list, SignedParam(wParam), TextInOf(lParam), true);
     case LB_GETSELCOUNT:
         if (!IsMultipleSelection(list)) return LB_ERR;
         return std::count_if(list.items.begin(), list.items.end(), [](const ListItem& item) { return item.selected; });
-    case WM_SETREDRAW:
-        RedrawSwitched(*record, wParam != 0);
-        return 0;
-    case WM_SETFOCUS:
-        NotifyParent(window, LBN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        NotifyParent(window, LBN_KILLFOCUS);
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case WM_SETREDRAW: RedrawSwitched(*record, wParam != 0); return 0;
+    case WM_SETFOCUS: NotifyParent(window, LBN_SETFOCUS); return 0;
+    case WM_KILLFOCUS: NotifyParent(window, LBN_KILLFOCUS); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

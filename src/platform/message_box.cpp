@@ -1,6 +1,6 @@
 // Message boxes are the driver's; the owner is disabled while one is up.
-#include "platform/window_table.h"
 #include "platform/driver.h"
+#include "platform/window_table.h"
 #include "platform/windows.h"
 
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) {

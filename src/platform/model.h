@@ -42,7 +42,7 @@ struct WindowState {
     std::string className;
     std::string resourceName;  // dialogs: the template name as written
     DWORD style = 0;
-    int id = 0;  // controls
+    int id = 0;   // controls
     HWND parent;  // controls: their dialog or window
     HWND owner;   // dialogs: the window that owns them
     std::string text;
@@ -51,10 +51,10 @@ struct WindowState {
     bool visible = false;
     bool enabled = true;
     bool redraw = true;
-    int textLimit = 0;  // 0: no limit (edits)
-    UINT check = 0;     // buttons
-    std::vector<ListItem> items;  // list boxes
-    int currentSelection = -1;    // single-selection list boxes; caret item for multiple ones
+    int textLimit = 0;             // 0: no limit (edits)
+    UINT check = 0;                // buttons
+    std::vector<ListItem> items;   // list boxes
+    int currentSelection = -1;     // single-selection list boxes; caret item for multiple ones
     ScrollState vscroll, hscroll;  // the window's own bars
     ScrollState control;           // a scroll bar control
     HMENU menu;                    // top-level windows: the menu on the window, 0 when removed

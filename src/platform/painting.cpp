@@ -65,8 +65,7 @@ void ValidateRect(HWND window, const RECT* rect) {
 
 void UpdateWindow(HWND window) {
     const WindowRecord* record = FindWindowRecord(window);
-    if (record && record->invalid && !record->minimized && IsWindowVisible(window))
-        SendMessage(window, WM_PAINT, 0, 0);
+    if (record && record->invalid && !record->minimized && IsWindowVisible(window)) SendMessage(window, WM_PAINT, 0, 0);
 }
 
 HWND NextWindowToPaint(HWND filter) {

@@ -22,9 +22,8 @@ int Abandon(DeviceContext& context) {
 }  // namespace
 
 HDC CreateDC(const std::string& driver, const std::string& device, const std::string& port) {
-    std::unique_ptr<PrinterDevice> printer = IsTextPrinterDriver(driver)
-                                                 ? OpenTextPrinter(driver, port)
-                                                 : CurrentDriver().openPrinter(driver, device, port);
+    std::unique_ptr<PrinterDevice> printer =
+        IsTextPrinterDriver(driver) ? OpenTextPrinter(driver, port) : CurrentDriver().openPrinter(driver, device, port);
     return printer ? NewPrinterContext(std::move(printer)) : HDC();
 }
 

@@ -112,13 +112,9 @@ bool IsDefaultDeviceKey(std::string_view section, std::string_view key) {
 
 }  // namespace
 
-void UseSystemProfile() {
-    Source() = ProfileSource::System;
-}
+void UseSystemProfile() { Source() = ProfileSource::System; }
 
-void UseEmptyProfileUnlessWindirSet() {
-    Source() = ProfileSource::EmptyUnlessWindirSet;
-}
+void UseEmptyProfileUnlessWindirSet() { Source() = ProfileSource::EmptyUnlessWindirSet; }
 
 std::string ProfilePath() {
     std::string windir = Environment("QUORVIN_WINDIR");
@@ -126,9 +122,7 @@ std::string ProfilePath() {
     return Source() == ProfileSource::System ? SystemProfilePath() : "";
 }
 
-void SetDefaultDeviceProvider(std::function<std::string()> provider) {
-    DefaultDeviceProvider() = std::move(provider);
-}
+void SetDefaultDeviceProvider(std::function<std::string()> provider) { DefaultDeviceProvider() = std::move(provider); }
 
 std::string GetProfileString(const std::string& section, const std::string& key, const std::string& fallback) {
     if (auto value = LookUp(ProfilePath(), section, key)) return *value;
@@ -139,8 +133,8 @@ std::string GetProfileString(const std::string& section, const std::string& key,
     return fallback;
 }
 
-int GetProfileString(const std::string& section, const std::string& key, const std::string& fallback,
-                     char* buffer, int bufferSize) {
+int GetProfileString(const std::string& section, const std::string& key, const std::string& fallback, char* buffer,
+                     int bufferSize) {
     if (!buffer || bufferSize <= 0) return 0;
     std::string value = GetProfileString(section, key, fallback);
     std::size_t count = std::min(value.size(), static_cast<std::size_t>(bufferSize - 1));

@@ -42,9 +42,7 @@ private:
         return false;
     }
 
-    char peek(std::size_t ahead = 0) const {
-        return pos_ + ahead < script_.size() ? script_[pos_ + ahead] : '\0';
-    }
+    char peek(std::size_t ahead = 0) const { return pos_ + ahead < script_.size() ? script_[pos_ + ahead] : '\0'; }
 
     // False only for an unterminated block comment.
     bool skipSpaceAndComments() {
@@ -81,11 +79,11 @@ private:
         if (c == '"') return string();
         if (IsDigit(c) || (c == '-' && IsDigit(peek(1)))) return number();
         if (IsWordStart(c)) return word();
-        const TokenKind kind = c == ',' ? TokenKind::Comma
-                             : c == '|' ? TokenKind::Bar
-                             : c == '{' ? TokenKind::Open
-                             : c == '}' ? TokenKind::Close
-                                        : TokenKind::End;
+        const TokenKind kind = c == ','   ? TokenKind::Comma
+                               : c == '|' ? TokenKind::Bar
+                               : c == '{' ? TokenKind::Open
+                               : c == '}' ? TokenKind::Close
+                                          : TokenKind::End;
         if (kind == TokenKind::End) {
             const bool printable = std::isprint(static_cast<unsigned char>(c)) != 0;
             return fail(printable ? std::string("unexpected character '") + c + "'" : "unexpected character");
@@ -162,16 +160,16 @@ private:
     bool escape(std::string& text) {
         const char c = peek();
         switch (c) {
-            case '\\': text += '\\'; break;
-            case '"': text += '"'; break;
-            case 'n': text += '\n'; break;
-            case 't': text += '\t'; break;
-            case 'r': text += '\r'; break;
-            default: {
-                const bool printable = c != '\0' && std::isprint(static_cast<unsigned char>(c));
-                return fail(printable ? std::string("unknown escape '\\") + c + "' in string (write \\\\ for a backslash)"
-                                      : "unterminated string");
-            }
+        case '\\': text += '\\'; break;
+        case '"': text += '"'; break;
+        case 'n': text += '\n'; break;
+        case 't': text += '\t'; break;
+        case 'r': text += '\r'; break;
+        default: {
+            const bool printable = c != '\0' && std::isprint(static_cast<unsigned char>(c));
+            return fail(printable ? std::string("unknown escape '\\") + c + "' in string (write \\\\ for a backslash)"
+                                  : "unterminated string");
+        }
         }
         ++pos_;
         return true;

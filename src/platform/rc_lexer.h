@@ -10,8 +10,8 @@ enum class TokenKind { Word, Number, String, Comma, Bar, Open, Close, End };
 
 struct Token {
     TokenKind kind = TokenKind::End;
-    std::string text;          // a word as written, or a string with its escapes resolved
-    std::int64_t number = 0;   // Number only
+    std::string text;         // a word as written, or a string with its escapes resolved
+    std::int64_t number = 0;  // Number only
     int line = 0;
 };
 

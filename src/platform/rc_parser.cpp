@@ -40,9 +40,8 @@ struct ControlClass {
 };
 
 constexpr ControlClass kControlClasses[] = {
-    {"STATIC", ControlKind::Static},   {"EDIT", ControlKind::Edit},
-    {"BUTTON", ControlKind::Button},   {"LISTBOX", ControlKind::ListBox},
-    {"SCROLLBAR", ControlKind::ScrollBar},
+    {"STATIC", ControlKind::Static},   {"EDIT", ControlKind::Edit},           {"BUTTON", ControlKind::Button},
+    {"LISTBOX", ControlKind::ListBox}, {"SCROLLBAR", ControlKind::ScrollBar},
 };
 
 // Bits a style expression sets and bits it clears with NOT.
@@ -107,7 +106,8 @@ private:
 
     bool integer(int& value, const std::string& what) {
         if (peek().kind != TokenKind::Number) return failExpected("a number (" + what + ")");
-        if (peek().number < INT_MIN || peek().number > INT_MAX) return fail(peek(), "number out of range: " + peek().text);
+        if (peek().number < INT_MIN || peek().number > INT_MAX)
+            return fail(peek(), "number out of range: " + peek().text);
         value = static_cast<int>(take().number);
         return true;
     }
@@ -210,9 +210,11 @@ private:
         std::string fileName;
         if (!text(fileName, "file name")) return false;
         const auto file = files_.find(fileName);
-        if (file == files_.end()) return fail(fileToken, "file " + shown(fileToken) + " is not among the resource files");
+        if (file == files_.end())
+            return fail(fileToken, "file " + shown(fileToken) + " is not among the resource files");
         BitmapResource picture;
-        if (!decode(file->second, picture)) return fail(fileToken, "file " + shown(fileToken) + " is not a readable " + format);
+        if (!decode(file->second, picture))
+            return fail(fileToken, "file " + shown(fileToken) + " is not a readable " + format);
         picture.name = name;
         into.push_back(std::move(picture));
         return true;
@@ -270,7 +272,8 @@ private:
         if (!found) return fail(keyword, "unknown keyword " + shown(keyword));
         item.kind = found->kind;
         if (found->hasText && !(text(item.text, "control text") && comma())) return false;
-        if (!integer(item.id, "control number") || !comma() || !rectangle(item.x, item.y, item.cx, item.cy)) return false;
+        if (!integer(item.id, "control number") || !comma() || !rectangle(item.x, item.y, item.cx, item.cy))
+            return false;
         StyleChange change;
         if (peek().kind == TokenKind::Comma) {
             take();
@@ -283,7 +286,8 @@ private:
 
     // CONTROL "text", id, "class", style, x, y, cx, cy
     bool genericControl(DialogItemTemplate& item) {
-        if (!text(item.text, "control text") || !comma() || !integer(item.id, "control number") || !comma()) return false;
+        if (!text(item.text, "control text") || !comma() || !integer(item.id, "control number") || !comma())
+            return false;
         const Token& classToken = peek();
         std::string className;
         if (!text(className, "control class")) return false;

@@ -16,8 +16,8 @@ struct DialogItemTemplate {
     std::string text;
     int id = -1;
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
-    DWORD style = 0;                     // WS_* | BS_* / ES_* / LBS_* / SS_* / SBS_*
-    int line = 0;                        // line in the script, for messages
+    DWORD style = 0;                   // WS_* | BS_* / ES_* / LBS_* / SS_* / SBS_*
+    int line = 0;                      // line in the script, for messages
 };
 
 struct DialogTemplate {

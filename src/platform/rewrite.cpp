@@ -110,17 +110,11 @@ Stream OpenSource(const std::string& fileName, bool createIfMissing) {
 
 }  // namespace
 
-void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook) {
-    FaultHook() = std::move(hook);
-}
+void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook) { FaultHook() = std::move(hook); }
 
-void SetRewriteLockWait(std::chrono::milliseconds wait) {
-    LockWait() = wait;
-}
+void SetRewriteLockWait(std::chrono::milliseconds wait) { LockWait() = wait; }
 
-std::chrono::milliseconds DefaultRewriteLockWait() {
-    return std::chrono::milliseconds(5000);
-}
+std::chrono::milliseconds DefaultRewriteLockWait() { return std::chrono::milliseconds(5000); }
 
 RewriteStatus RewriteByCopy(const std::string& fileName, bool createIfMissing,
                             const std::function<bool(std::FILE* from, std::FILE* to)>& copy) {

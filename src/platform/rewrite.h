@@ -9,11 +9,11 @@ constexpr const char* kScratchFileName = "temp8534.912";
 
 enum class RewriteStatus {
     Done,
-    SourceMissing,     // the old file could not be opened (and was not to be created)
-    ScratchFailed,     // the scratch file could not be opened: "Error opening temp file."
-    CopyFailed,        // the copy step reported failure, or a write failed: the old file stands
-    ReplaceFailed,     // flushing or renaming failed: the old file stands
-    Busy,              // another instance holds the scratch file and did not let go in time
+    SourceMissing,  // the old file could not be opened (and was not to be created)
+    ScratchFailed,  // the scratch file could not be opened: "Error opening temp file."
+    CopyFailed,     // the copy step reported failure, or a write failed: the old file stands
+    ReplaceFailed,  // flushing or renaming failed: the old file stands
+    Busy,           // another instance holds the scratch file and did not let go in time
 };
 
 // Copies `fileName` to the scratch file through `copy` (which reads `from`, may be empty when the

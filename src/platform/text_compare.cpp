@@ -11,10 +11,14 @@ const std::array<int, 256>& SortRanks() {
     static const std::array<int, 256> ranks = [] {
         std::array<int, 256> table{};
         for (int u = 0; u < 256; ++u) {
-            if (u >= 0x80) table[u] = 0x300 + u;
-            else if (std::isalpha(u)) table[u] = 0x200 + std::tolower(u);
-            else if (std::isdigit(u)) table[u] = 0x100 + u;
-            else table[u] = u;
+            if (u >= 0x80)
+                table[u] = 0x300 + u;
+            else if (std::isalpha(u))
+                table[u] = 0x200 + std::tolower(u);
+            else if (std::isdigit(u))
+                table[u] = 0x100 + u;
+            else
+                table[u] = u;
         }
         return table;
     }();

@@ -11,7 +11,7 @@
 
 struct WindowRecord {
     WindowState state;
-    WindowProcedure procedure = nullptr;       // what SendMessage calls
+    WindowProcedure procedure = nullptr;        // what SendMessage calls
     DialogProcedure dialogProcedure = nullptr;  // dialogs: the program's procedure
     UINT classStyle = 0;
 

@@ -78,14 +78,14 @@ HWND CreateWindowFromSpec(const WindowSpec& spec) {
         DestroyWindow(window);
         return HWND();
     }
-    if (const WindowRecord* created = FindWindowRecord(window); created && created->state.visible &&
-                                                                 IsTopLevelKind(created->state))
+    if (const WindowRecord* created = FindWindowRecord(window);
+        created && created->state.visible && IsTopLevelKind(created->state))
         InvalidateRect(window, nullptr, TRUE);
     return window;
 }
 
-HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, int x, int y,
-                  int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance) {
+HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, int x, int y, int width,
+                  int height, HWND parent, HMENU menuOrId, HINSTANCE instance) {
     const WindowClass* windowClass = FindWindowClass(className);
     if (!windowClass) return HWND();
     WindowSpec spec;
@@ -150,8 +150,7 @@ BOOL ShowWindow(HWND window, int showCommand) {
     } else if (show) {
         RestoreWindow(window);
     }
-    if (show && !GetFocus() && FindWindowRecord(window) && record->state.kind == WindowKind::TopLevel)
-        SetFocus(window);
+    if (show && !GetFocus() && FindWindowRecord(window) && record->state.kind == WindowKind::TopLevel) SetFocus(window);
     return wasVisible ? TRUE : FALSE;
 }
 
@@ -313,9 +312,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam > 0 && out->size() >= wParam) out->resize(wParam - 1);
         return static_cast<LRESULT>(out->size());
     }
-    case WM_SETREDRAW:
-        record->state.redraw = wParam != 0;
-        return 0;
+    case WM_SETREDRAW: record->state.redraw = wParam != 0; return 0;
     case WM_PAINT:
         if (record->state.kind == WindowKind::TopLevel) {
             PAINTSTRUCT paint;
@@ -325,10 +322,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             ValidateRect(window, nullptr);
         }
         return 0;
-    case WM_CLOSE:
-        DestroyWindow(window);
-        return 0;
-    default:
-        return 0;
+    case WM_CLOSE: DestroyWindow(window); return 0;
+    default: return 0;
     }
 }

@@ -12,8 +12,8 @@
 BOOL RegisterClass(const WNDCLASS& wc);
 BOOL GetClassInfo(HINSTANCE instance, const std::string& className, WNDCLASS* out);
 // WM_CREATE carries the program instance in its lParam.
-HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, int x, int y,
-                  int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance);
+HWND CreateWindow(const std::string& className, const std::string& windowName, DWORD style, int x, int y, int width,
+                  int height, HWND parent, HMENU menuOrId, HINSTANCE instance);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 BOOL ShowWindow(HWND window, int showCommand);
@@ -178,8 +178,8 @@ int AbortDoc(HDC printer);
 
 // ---- system profile (win.ini) -----------------------------------------------------------------
 // Copies at most bufferSize - 1 characters and terminates; answers the number copied.
-int GetProfileString(const std::string& section, const std::string& key, const std::string& fallback,
-                     char* buffer, int bufferSize);
+int GetProfileString(const std::string& section, const std::string& key, const std::string& fallback, char* buffer,
+                     int bufferSize);
 std::string GetProfileString(const std::string& section, const std::string& key, const std::string& fallback);
 
 // ---- help ---------------------------------------------------------------------------------------

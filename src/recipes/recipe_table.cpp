@@ -2,6 +2,4 @@
 
 RecipeRecord gRecipe;
 
-void ClearRecipe() {
-    gRecipe = RecipeRecord{};
-}
+void ClearRecipe() { gRecipe = RecipeRecord{}; }

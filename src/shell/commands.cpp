@@ -31,52 +31,29 @@ LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam) {
     RemoveTitlePicture();
     switch (command) {
     case CmdNewUser:
-    case CmdOpenUser:
-        OpenOrCreateUser(window, command);
-        return 0;
+    case CmdOpenUser: OpenOrCreateUser(window, command); return 0;
     case CmdUseNasRdas:
     case CmdUseUsRdas:
     case CmdUseCanadianRdas:
     case CmdUseWhoRdas:
     case CmdUseAustralianRdas:
     case CmdUseBritishRdas:
-    case CmdUsePersonalRdas:
-        ChooseRdaSystem(window, command);
-        return 0;
-    case CmdSystemOptions:
-        OpenDialog("GLOBAL_OPTIONS", DialogProcedureId::GLOBALOPTIONSDIALOGPROC, window);
-        return 0;
+    case CmdUsePersonalRdas: ChooseRdaSystem(window, command); return 0;
+    case CmdSystemOptions: OpenDialog("GLOBAL_OPTIONS", DialogProcedureId::GLOBALOPTIONSDIALOGPROC, window); return 0;
     case CmdUseProfessionalDatabase:
-    case CmdUsePersonalDatabase:
-        ChooseDatabase(command);
-        return 0;
-    case CmdViewFoods:
-        ViewFoods(window);
-        return 0;
-    case CmdHelpIndex:
-        WinHelp(window, kHelpFileName, HELP_INDEX, 0);
-        return 0;
-    case CmdHelpOnHelp:
-        WinHelp(window, kHelpOnHelpFileName, HELP_INDEX, 0);
-        return 0;
+    case CmdUsePersonalDatabase: ChooseDatabase(command); return 0;
+    case CmdViewFoods: ViewFoods(window); return 0;
+    case CmdHelpIndex: WinHelp(window, kHelpFileName, HELP_INDEX, 0); return 0;
+    case CmdHelpOnHelp: WinHelp(window, kHelpOnHelpFileName, HELP_INDEX, 0); return 0;
     case CmdAbout:
         MessageBox(window, kOwnershipNotice, kAboutCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
         return 0;
-    case CmdExit:
-        Exit(window);
-        return 0;
+    case CmdExit: Exit(window); return 0;
     case CmdReportGraphic:
-    case CmdReportText:
-        ShowReportMode(static_cast<int>(command));
-        return 0;
-    case CmdReportDone:
-        LeaveReportView();
-        return 0;
-    case CmdReportPrint:
-        PrintBuffer(window);
-        return 0;
-    default:
-        return DefWindowProc(window, WM_COMMAND, wParam, lParam);
+    case CmdReportText: ShowReportMode(static_cast<int>(command)); return 0;
+    case CmdReportDone: LeaveReportView(); return 0;
+    case CmdReportPrint: PrintBuffer(window); return 0;
+    default: return DefWindowProc(window, WM_COMMAND, wParam, lParam);
     }
 }
 

@@ -40,9 +40,7 @@ constexpr DialogProcedure kProcedures[kDialogProcedureCount] = {
 static_assert(static_cast<int>(DialogProcedureId::GLOBALOPTIONSDIALOGPROC) == kDialogProcedureCount - 1);
 }  // namespace
 
-DialogProcedure DialogProcedureFor(DialogProcedureId id) {
-    return kProcedures[static_cast<int>(id)];
-}
+DialogProcedure DialogProcedureFor(DialogProcedureId id) { return kProcedures[static_cast<int>(id)]; }
 
 int OpenDialog(const std::string& resourceName, DialogProcedureId id, HWND owner) {
     DialogProcedure procedure = DialogProcedureFor(id);

@@ -22,9 +22,7 @@ std::string_view Text(const char (&buffer)[N]) {
     return std::string_view(buffer, strnlen(buffer, N));
 }
 
-std::string Number(double value) {
-    return FormatText("%.6g", value);
-}
+std::string Number(double value) { return FormatText("%.6g", value); }
 
 void DumpValues(std::ostream& out, const NutrientValues& values) {
     for (float value : values) {
@@ -38,9 +36,7 @@ void DumpReport(std::ostream& out) {
     }
 }
 
-void DumpTitles(std::ostream& out) {
-    out << Text(gReportTitle) << '\n' << Text(gReportSubtitle) << '\n';
-}
+void DumpTitles(std::ostream& out) { out << Text(gReportTitle) << '\n' << Text(gReportSubtitle) << '\n'; }
 
 void DumpFoodList(std::ostream& out) {
     for (int i = 0; i < gFoodList.count; ++i) {
@@ -76,7 +72,9 @@ void DumpOptions(std::ostream& out) {
 }
 
 void DumpPlan(std::ostream& out) {
-    out << "planKind=" << gPlanKind << '\n' << "name=" << Text(gPlan.name) << '\n' << "rowCount=" << gPlan.rowCount << '\n';
+    out << "planKind=" << gPlanKind << '\n'
+        << "name=" << Text(gPlan.name) << '\n'
+        << "rowCount=" << gPlan.rowCount << '\n';
     for (int row = 0; row < gPlan.rowCount && row < kPlanRows; ++row) {
         out << Number(gPlan.unitCalories[row]) << '|' << Text(gPlan.rowText[row]);
         for (const auto& amount : gPlan.amount[row]) {

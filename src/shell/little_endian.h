@@ -13,9 +13,7 @@ inline std::uint32_t ReadLittle32(const unsigned char* bytes) {
            (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
 }
 
-inline float ReadLittleFloat(const unsigned char* bytes) {
-    return std::bit_cast<float>(ReadLittle32(bytes));
-}
+inline float ReadLittleFloat(const unsigned char* bytes) { return std::bit_cast<float>(ReadLittle32(bytes)); }
 
 inline void WriteLittle16(unsigned char* bytes, std::uint16_t value) {
     bytes[0] = static_cast<unsigned char>(value & 0xFF);

@@ -35,21 +35,20 @@ void TakeFontMetrics(HWND window) {
     gWeightColumnWidth = 8 * gCharWidth;
 }
 
-HWND CreateReportButton(HWND window, UINT command, const char* text, DWORD kind, int x, int y, int width,
-                        int height) {
+HWND CreateReportButton(HWND window, UINT command, const char* text, DWORD kind, int x, int y, int width, int height) {
     return CreateWindow("button", text, WS_CHILD | kind, x, y, width, height, window, HMENU(command), gInstance);
 }
 
 void CreateReportButtons(HWND window) {
     int height = (4 * gLineHeight) / 3;
     int left = (3 * gCharWidth) / 2;
-    gGraphicButton = CreateReportButton(window, CmdReportGraphic, "Graphic Report", BS_RADIOBUTTON,
-                                        13 * gCharWidth, 0, 18 * gCharWidth, height);
+    gGraphicButton = CreateReportButton(window, CmdReportGraphic, "Graphic Report", BS_RADIOBUTTON, 13 * gCharWidth, 0,
+                                        18 * gCharWidth, height);
     gTextButton = CreateReportButton(window, CmdReportText, "Text Report", BS_RADIOBUTTON, 13 * gCharWidth,
                                      gLineHeight + 4, 16 * gCharWidth, height);
     gDoneButton = CreateReportButton(window, CmdReportDone, "Done", BS_PUSHBUTTON, left, 2, 9 * gCharWidth, height);
-    gPrintButton = CreateReportButton(window, CmdReportPrint, "Print", BS_PUSHBUTTON, left, height + 4,
-                                      9 * gCharWidth, height);
+    gPrintButton =
+        CreateReportButton(window, CmdReportPrint, "Print", BS_PUSHBUTTON, left, height + 4, 9 * gCharWidth, height);
     for (HWND button : {gGraphicButton, gTextButton, gDoneButton, gPrintButton}) {
         ShowWindow(button, SW_HIDE);
     }
@@ -68,27 +67,13 @@ void CreateMainWindowContents(HWND window, HINSTANCE instance) {
 
 LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        CreateMainWindowContents(window, HINSTANCE(static_cast<std::uint32_t>(lParam)));
-        return 0;
-    case WM_COMMAND:
-        return HandleCommand(window, GET_WM_COMMAND_ID(wParam), wParam, lParam);
-    case WM_SIZE:
-        ResizeReportView(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)));
-        return 0;
-    case WM_PAINT:
-        PaintReportView(window);
-        return 0;
-    case WM_VSCROLL:
-        ScrollReportVertically(GET_WM_SCROLL_CODE(wParam), GET_WM_SCROLL_POS(wParam));
-        return 0;
-    case WM_HSCROLL:
-        ScrollReportHorizontally(GET_WM_SCROLL_CODE(wParam), GET_WM_SCROLL_POS(wParam));
-        return 0;
-    case WM_DESTROY:
-        CloseHelpAndQuit(window);
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case WM_CREATE: CreateMainWindowContents(window, HINSTANCE(static_cast<std::uint32_t>(lParam))); return 0;
+    case WM_COMMAND: return HandleCommand(window, GET_WM_COMMAND_ID(wParam), wParam, lParam);
+    case WM_SIZE: ResizeReportView(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam))); return 0;
+    case WM_PAINT: PaintReportView(window); return 0;
+    case WM_VSCROLL: ScrollReportVertically(GET_WM_SCROLL_CODE(wParam), GET_WM_SCROLL_POS(wParam)); return 0;
+    case WM_HSCROLL: ScrollReportHorizontally(GET_WM_SCROLL_CODE(wParam), GET_WM_SCROLL_POS(wParam)); return 0;
+    case WM_DESTROY: CloseHelpAndQuit(window); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }

@@ -8,16 +8,14 @@ HWND gPrintDialog;
 
 BOOL PRINTDLGPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     switch (message) {
-    case WM_INITDIALOG:
-        return TRUE;
+    case WM_INITDIALOG: return TRUE;
     case WM_COMMAND:
         gUserAbort = 1;
         EnableWindow(gMainWindow, TRUE);
         DestroyWindow(dialog);
         gPrintDialog = HWND();
         return TRUE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 

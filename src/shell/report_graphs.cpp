@@ -14,14 +14,10 @@ constexpr GraphPainter kPainters[] = {
 static_assert(std::size(kPainters) == static_cast<std::size_t>(ReportGraph::Weight) + 1);
 }  // namespace
 
-ReportGraph GraphOfReportKind(int reportKind) {
-    return reportKind == 0 ? ReportGraph::Nutrient : ReportGraph::Weight;
-}
+ReportGraph GraphOfReportKind(int reportKind) { return reportKind == 0 ? ReportGraph::Nutrient : ReportGraph::Weight; }
 
 int GraphColumnWidth(ReportGraph graph) {
     return graph == ReportGraph::Nutrient ? gNutrientColumnWidth : gWeightColumnWidth;
 }
 
-GraphPainter GraphPainterFor(ReportGraph graph) {
-    return kPainters[static_cast<int>(graph)];
-}
+GraphPainter GraphPainterFor(ReportGraph graph) { return kPainters[static_cast<int>(graph)]; }

@@ -5,8 +5,8 @@
 
 // Paints the columns that meet `repaint`, column i at (i - scrollPosition) * columnWidth; `top`
 // is the top of the scrolling region.
-using GraphPainter = void (*)(HDC dc, int columnWidth, int clientWidth, int clientHeight, int top,
-                              int scrollPosition, const RECT& repaint);
+using GraphPainter = void (*)(HDC dc, int columnWidth, int clientWidth, int clientHeight, int top, int scrollPosition,
+                              const RECT& repaint);
 
 enum class ReportGraph {
     Nutrient,  // report kind 0

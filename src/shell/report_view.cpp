@@ -8,9 +8,7 @@
 #include "shell/report_view_state.h"
 
 namespace {
-void ShowButton(HWND button, bool shown) {
-    ShowWindow(button, shown ? SW_SHOW : SW_HIDE);
-}
+void ShowButton(HWND button, bool shown) { ShowWindow(button, shown ? SW_SHOW : SW_HIDE); }
 
 void ResetScrolling() {
     gVScrollPos = 0;

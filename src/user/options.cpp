@@ -8,13 +8,9 @@ Options gOptions;
 namespace {
 constexpr int kOptionsFileSize = 8;
 
-bool IsDatabaseChoice(std::int16_t value) {
-    return value == kDatabaseProfessional || value == kDatabasePersonal;
-}
+bool IsDatabaseChoice(std::int16_t value) { return value == kDatabaseProfessional || value == kDatabasePersonal; }
 
-bool IsRdaSystem(std::int16_t value) {
-    return value >= kRdaSystemNas && value <= kRdaSystemPersonal;
-}
+bool IsRdaSystem(std::int16_t value) { return value >= kRdaSystemNas && value <= kRdaSystemPersonal; }
 }  // namespace
 
 void LoadOptions() {

@@ -81,9 +81,7 @@ void Save(HWND dialog) {
 
 BOOL GLOBALOPTIONSDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
-    case WM_INITDIALOG:
-        ShowDefaults(dialog);
-        return TRUE;
+    case WM_INITDIALOG: ShowDefaults(dialog); return TRUE;
     case WM_COMMAND: {
         const int command = GET_WM_COMMAND_ID(wParam);
         if (command == kSaveButton) {
@@ -101,7 +99,6 @@ BOOL GLOBALOPTIONSDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*
         }
         return FALSE;
     }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

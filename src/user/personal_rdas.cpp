@@ -17,9 +17,7 @@
 namespace {
 constexpr UINT kErrorBoxStyle = MB_TASKMODAL | MB_ICONEXCLAMATION;
 
-void ShowError(std::string_view text) {
-    MessageBox(HWND(), text, "Quorvin ERROR", kErrorBoxStyle);
-}
+void ShowError(std::string_view text) { MessageBox(HWND(), text, "Quorvin ERROR", kErrorBoxStyle); }
 
 // The file is created empty when it is missing, so a first user simply has no table.
 std::FILE* OpenPersonalRdas() {
@@ -42,21 +40,21 @@ bool FindPersonalRdas(std::FILE* file, std::string_view name, NutrientValues& va
 
 std::string_view DefaultingText(int system) {
     switch (system) {
-        case RdaUnitedStates: return "U.S. RDAS";
-        case RdaCanadian: return "Canadian RDAS";
-        case RdaWorldHealth: return "W.H.O. RDAS";
-        case RdaAustralian: return "Australian RDAS";
-        case RdaBritish: return "British RDAS";
-        default: return "N.A.S. RDAS";
+    case RdaUnitedStates: return "U.S. RDAS";
+    case RdaCanadian: return "Canadian RDAS";
+    case RdaWorldHealth: return "W.H.O. RDAS";
+    case RdaAustralian: return "Australian RDAS";
+    case RdaBritish: return "British RDAS";
+    default: return "N.A.S. RDAS";
     }
 }
 
 // Every way the scratch file can fail leaves rdas.dbs as it was.
 int ReportRewrite(RewriteStatus status) {
     switch (status) {
-        case RewriteStatus::Done: return 0;
-        case RewriteStatus::SourceMissing: ShowError("RDAS.DBS file not found"); break;
-        default: ShowError("Error opening temp file."); break;
+    case RewriteStatus::Done: return 0;
+    case RewriteStatus::SourceMissing: ShowError("RDAS.DBS file not found"); break;
+    default: ShowError("Error opening temp file."); break;
     }
     return kStatusFailed;
 }

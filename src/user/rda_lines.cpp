@@ -35,28 +35,23 @@ int CanadianLine(float age, int category) {
 }
 
 // The tables have no lines for pregnancy or lactation; such a user gets the women's line.
-int WorldHealthLine(float age, int category) {
-    return ByAgeAndSex(age <= 19.0f ? 69 : 70, 2, category);
-}
+int WorldHealthLine(float age, int category) { return ByAgeAndSex(age <= 19.0f ? 69 : 70, 2, category); }
 
 int AustralianLine(float age, int category) {
     return ByAgeAndSex(age < 19.0f ? 75 : age <= 64.0f ? 76 : 77, 3, category);
 }
 
-int BritishLine(float age, int category) {
-    return ByAgeAndSex(age < 19.0f ? 85 : age <= 50.0f ? 86 : 87, 3, category);
-}
+int BritishLine(float age, int category) { return ByAgeAndSex(age < 19.0f ? 85 : age <= 50.0f ? 86 : 87, 3, category); }
 }  // namespace
 
 RdaLines ChooseRdaLines(int system, float age, int category) {
     switch (system) {
-        case RdaNas: return {NasLine(age, category), kNoRdaLine};
-        case RdaUnitedStates:
-            return {category == CategoryPregnant || IsLactating(category) ? 52 : 51, kNoRdaLine};
-        case RdaCanadian: return {CanadianLine(age, category), MotherhoodIncrement(65, category)};
-        case RdaWorldHealth: return {WorldHealthLine(age, category), kNoRdaLine};
-        case RdaAustralian: return {AustralianLine(age, category), MotherhoodIncrement(81, category)};
-        case RdaBritish: return {BritishLine(age, category), MotherhoodIncrement(91, category)};
-        default: return {};
+    case RdaNas: return {NasLine(age, category), kNoRdaLine};
+    case RdaUnitedStates: return {category == CategoryPregnant || IsLactating(category) ? 52 : 51, kNoRdaLine};
+    case RdaCanadian: return {CanadianLine(age, category), MotherhoodIncrement(65, category)};
+    case RdaWorldHealth: return {WorldHealthLine(age, category), kNoRdaLine};
+    case RdaAustralian: return {AustralianLine(age, category), MotherhoodIncrement(81, category)};
+    case RdaBritish: return {BritishLine(age, category), MotherhoodIncrement(91, category)};
+    default: return {};
     }
 }

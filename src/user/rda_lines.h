@@ -8,7 +8,7 @@ constexpr int kNoRdaLine = -1;
 
 // Value field k (1 = the first after the label) goes to NutrientTable index RdaColumnMap[k].
 inline constexpr std::array<int, kRdaValueFields + 1> RdaColumnMap = {
-    -1,                                   // the label
+    -1,                                  // the label
     2,  4,  3,  33, 1,  8,  10, 30, 34,  // fields 1 to 9
     35, 22, 24, 25, 27, 28, 36, 29, 23,  // 10 to 18
     26, 11, 15, 16, 14, 21, 20, 18, 19,  // 19 to 27

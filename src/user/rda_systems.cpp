@@ -52,13 +52,13 @@ bool AddLine(std::FILE* file, int line, NutrientValues& table) {
 
 std::string_view SystemName(int system) {
     switch (system) {
-        case RdaNas: return "NAS (National Academy of Sciences) RDAs";
-        case RdaUnitedStates: return "U.S. RDAs";
-        case RdaCanadian: return "Canadian RDAs";
-        case RdaWorldHealth: return "WHO (World Health Organization) RDAs";
-        case RdaAustralian: return "Australian RDAs";
-        case RdaBritish: return "British RDAs";
-        default: return "Personal (user defined) RDAs";
+    case RdaNas: return "NAS (National Academy of Sciences) RDAs";
+    case RdaUnitedStates: return "U.S. RDAs";
+    case RdaCanadian: return "Canadian RDAs";
+    case RdaWorldHealth: return "WHO (World Health Organization) RDAs";
+    case RdaAustralian: return "Australian RDAs";
+    case RdaBritish: return "British RDAs";
+    default: return "Personal (user defined) RDAs";
     }
 }
 }  // namespace
@@ -73,8 +73,8 @@ int LoadRdaSystem(int system) {
     }
     // Built aside: a file that ends before a line sought leaves the table in use as it was.
     NutrientValues table{};
-    bool complete = AddLine(file, lines.base, table) &&
-                    (lines.increment == kNoRdaLine || AddLine(file, lines.increment, table));
+    bool complete =
+        AddLine(file, lines.base, table) && (lines.increment == kNoRdaLine || AddLine(file, lines.increment, table));
     std::fclose(file);
     if (!complete) {
         // Said, so that nobody takes the zero allowances that remain for real ones.

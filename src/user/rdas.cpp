@@ -2,6 +2,4 @@
 
 NutrientValues gRdas;
 
-void ClearRdas() {
-    gRdas.fill(0.0f);
-}
+void ClearRdas() { gRdas.fill(0.0f); }

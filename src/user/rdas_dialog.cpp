@@ -45,21 +45,16 @@ void SaveTypedTable(HWND dialog) {
 
 BOOL RDASDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
-        case WM_INITDIALOG:
-            ShowTable(dialog);
+    case WM_INITDIALOG: ShowTable(dialog); return TRUE;
+    case WM_COMMAND:
+        switch (GET_WM_COMMAND_ID(wParam)) {
+        case kDoneButton:
+            SaveTypedTable(dialog);
+            EndDialog(dialog, kDoneButton);
             return TRUE;
-        case WM_COMMAND:
-            switch (GET_WM_COMMAND_ID(wParam)) {
-                case kDoneButton:
-                    SaveTypedTable(dialog);
-                    EndDialog(dialog, kDoneButton);
-                    return TRUE;
-                case IDCANCEL:
-                    EndDialog(dialog, IDCANCEL);
-                    return TRUE;
-            }
-            return FALSE;
-        default:
-            return FALSE;
+        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+        }
+        return FALSE;
+    default: return FALSE;
     }
 }

@@ -42,8 +42,10 @@ struct MeasureCheck {
 };
 constexpr MeasureCheck kMeasureChecks[] = {
     {kAgeField, &UserRecord::age, 11.0f, 150.0f, "Type in your Age.", "Age must be between 11 and 150 years."},
-    {kHeightField, &UserRecord::height, 12.0f, 99.0f, "Type in your height.", "Height must be between 12 and 99 inches."},
-    {kWeightField, &UserRecord::weight, 10.0f, 999.0f, "Type in your weight.", "Weight must be between 10 and 999 pounds."},
+    {kHeightField, &UserRecord::height, 12.0f, 99.0f, "Type in your height.",
+     "Height must be between 12 and 99 inches."},
+    {kWeightField, &UserRecord::weight, 10.0f, 999.0f, "Type in your weight.",
+     "Weight must be between 10 and 999 pounds."},
 };
 constexpr int kFactorLow = 1;
 constexpr int kFactorHigh = 99;
@@ -126,9 +128,7 @@ void RunCommand(HWND dialog, int command) {
         return;
     }
     switch (command) {
-    case kWeightGoalsButton:
-        OpenDialog("WEIGHT_GOALS", DialogProcedureId::USERWEIGHTGOALSDIALOGPROC, dialog);
-        break;
+    case kWeightGoalsButton: OpenDialog("WEIGHT_GOALS", DialogProcedureId::USERWEIGHTGOALSDIALOGPROC, dialog); break;
     case kDoneButton:
         SaveUser();
         EndDialog(dialog, kDoneButton);
@@ -145,9 +145,7 @@ void RunCommand(HWND dialog, int command) {
 
 BOOL USERDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
-    case WM_INITDIALOG:
-        ShowUser(dialog);
-        return TRUE;
+    case WM_INITDIALOG: ShowUser(dialog); return TRUE;
     case WM_COMMAND: {
         int command = GET_WM_COMMAND_ID(wParam);
         switch (command) {
@@ -158,15 +156,10 @@ BOOL USERDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/)
             return TRUE;
         case kWeightGoalsButton:
         case kPrintButton:
-        case kDoneButton:
-            RunCommand(dialog, command);
-            return TRUE;
-        default:
-            CheckRadio(dialog, command);
-            return TRUE;
+        case kDoneButton: RunCommand(dialog, command); return TRUE;
+        default: CheckRadio(dialog, command); return TRUE;
         }
     }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

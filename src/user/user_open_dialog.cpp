@@ -59,9 +59,7 @@ void ActOnSelection(HWND dialog, int command) {
 
 BOOL USEROPENDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
-    case WM_INITDIALOG:
-        FillUserList(dialog);
-        return TRUE;
+    case WM_INITDIALOG: FillUserList(dialog); return TRUE;
     case WM_COMMAND:
         switch (GET_WM_COMMAND_ID(wParam)) {
         case kUserList:
@@ -71,12 +69,9 @@ BOOL USEROPENDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lPara
             return TRUE;
         case kOpenButton:
         case kDeleteButton:
-        case IDCANCEL:
-            ActOnSelection(dialog, GET_WM_COMMAND_ID(wParam));
-            return TRUE;
+        case IDCANCEL: ActOnSelection(dialog, GET_WM_COMMAND_ID(wParam)); return TRUE;
         }
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

@@ -19,7 +19,12 @@ enum UserCategory : std::int16_t {
     CategoryLactatingFirstHalf = 3,
     CategoryLactatingSecondHalf = 4,
 };
-enum ActivityLevel : std::int16_t { ActivitySedentary = 0, ActivityLight = 1, ActivityModerate = 2, ActivityVigorous = 3 };
+enum ActivityLevel : std::int16_t {
+    ActivitySedentary = 0,
+    ActivityLight = 1,
+    ActivityModerate = 2,
+    ActivityVigorous = 3
+};
 
 struct UserRecord {
     char name[kUserNameSize] = {};

@@ -23,9 +23,7 @@ constexpr const char* kInputErrorCaption = "Quorvin INPUT ERROR";
 WeightGoals workingGoals;
 bool autocalcOn = false;
 
-void ShowNumber(HWND dialog, int id, int value) {
-    SetDlgItemText(dialog, id, FormatText("%d", value));
-}
+void ShowNumber(HWND dialog, int id, int value) { SetDlgItemText(dialog, id, FormatText("%d", value)); }
 
 void Warn(HWND dialog, const char* text) {
     MessageBox(dialog, text, kInputErrorCaption, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);

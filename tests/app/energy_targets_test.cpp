@@ -31,8 +31,8 @@ TEST(RestingMetabolicRate, CoefficientTimesKilogramsTimesMinutesOfADay) {
         float weight;
         float expected;
     };
-    for (Case c : {Case{0.021f, 150.0f, 2061.818f}, Case{0.021f, 100.0f, 1374.545f},
-                   Case{0.01414f, 200.0f, 1851.055f}, Case{0.02786f, 999.0f, 18217.4f}, Case{0.021f, 0.0f, 0.0f}}) {
+    for (Case c : {Case{0.021f, 150.0f, 2061.818f}, Case{0.021f, 100.0f, 1374.545f}, Case{0.01414f, 200.0f, 1851.055f},
+                   Case{0.02786f, 999.0f, 18217.4f}, Case{0.021f, 0.0f, 0.0f}}) {
         UseProfile({CategoryMale, ActivityLight, c.weight, 30.0f}, c.coefficient);
         EXPECT_NEAR(RestingMetabolicRate(), c.expected, 0.05f) << c.coefficient << " " << c.weight;
     }
@@ -113,25 +113,23 @@ TEST_F(IdealWeightRangeTest, ShippedTableByHeightFrameAndSex) {
         std::int16_t frame;
         const char* expected;
     };
-    for (Case c : {Case{CategoryMale, 61, FrameSmall, "128-134"}, Case{CategoryMale, 61, FrameMedium, "131-141"},
-                   Case{CategoryMale, 61, FrameLarge, "138-150"}, Case{CategoryMale, 68, FrameMedium, "148-160"},
-                   Case{CategoryMale, 75, FrameLarge, "181-207"}, Case{CategoryMale, 61.9f, FrameSmall, "128-134"},
-                   Case{CategoryFemale, 57, FrameSmall, "102-111"}, Case{CategoryFemale, 71, FrameLarge, "158-179"},
-                   Case{CategoryLactatingFirstHalf, 64, FrameMedium, "127-141"},
-                   Case{CategoryLactatingSecondHalf, 60, FrameLarge, "125-140"},
-                   Case{CategoryMale, 60.9f, FrameMedium, "none"}, Case{CategoryMale, 75.5f, FrameMedium, "none"},
-                   Case{CategoryMale, 76, FrameMedium, "none"}, Case{CategoryFemale, 56, FrameSmall, "none"},
-                   Case{CategoryFemale, 72, FrameSmall, "none"}, Case{CategoryPregnant, 64, FrameMedium, "none"},
-                   Case{CategoryReset, 64, FrameMedium, "none"}, Case{CategoryMale, 68, 3, "none"},
-                   Case{CategoryMale, -1, FrameMedium, "none"}}) {
+    for (Case c :
+         {Case{CategoryMale, 61, FrameSmall, "128-134"}, Case{CategoryMale, 61, FrameMedium, "131-141"},
+          Case{CategoryMale, 61, FrameLarge, "138-150"}, Case{CategoryMale, 68, FrameMedium, "148-160"},
+          Case{CategoryMale, 75, FrameLarge, "181-207"}, Case{CategoryMale, 61.9f, FrameSmall, "128-134"},
+          Case{CategoryFemale, 57, FrameSmall, "102-111"}, Case{CategoryFemale, 71, FrameLarge, "158-179"},
+          Case{CategoryLactatingFirstHalf, 64, FrameMedium, "127-141"},
+          Case{CategoryLactatingSecondHalf, 60, FrameLarge, "125-140"}, Case{CategoryMale, 60.9f, FrameMedium, "none"},
+          Case{CategoryMale, 75.5f, FrameMedium, "none"}, Case{CategoryMale, 76, FrameMedium, "none"},
+          Case{CategoryFemale, 56, FrameSmall, "none"}, Case{CategoryFemale, 72, FrameSmall, "none"},
+          Case{CategoryPregnant, 64, FrameMedium, "none"}, Case{CategoryReset, 64, FrameMedium, "none"},
+          Case{CategoryMale, 68, 3, "none"}, Case{CategoryMale, -1, FrameMedium, "none"}}) {
         EXPECT_EQ(Range(c.category, c.height, c.frame), c.expected)
             << "category " << c.category << ", " << c.height << " inches, frame " << c.frame;
     }
 }
 
-TEST_F(IdealWeightRangeTest, AMissingTableGivesNoRange) {
-    EXPECT_EQ(Range(CategoryMale, 68, FrameMedium), "none");
-}
+TEST_F(IdealWeightRangeTest, AMissingTableGivesNoRange) { EXPECT_EQ(Range(CategoryMale, 68, FrameMedium), "none"); }
 
 TEST_F(IdealWeightRangeTest, LinesLongerThan38CharactersCountTwice) {
     std::string first = " 61128-134 131-141 138-150";
@@ -145,9 +143,9 @@ TEST_F(IdealWeightRangeTest, LinesLongerThan38CharactersCountTwice) {
 TEST_F(IdealWeightRangeTest, DamagedLinesGiveNoRange) {
     using namespace std::string_literals;
     WorkingDirectory::Write("wtable.dat",
-                            " 61128-134 131\n"                  // cut short in the medium column
-                            " 62130-136 1x3-143 140-153\n"      // text in a number
-                            " 63132-138 135-145 142-15\n"       // large column one short
+                            " 61128-134 131\n"                               // cut short in the medium column
+                            " 62130-136 1x3-143 140-153\n"                   // text in a number
+                            " 63132-138 135-145 142-15\n"                    // large column one short
                             " 64134-140\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\n"s  // bytes after a terminator
                             " 65136-142 139-151 146-164\n");
     EXPECT_EQ(Range(CategoryMale, 61, FrameSmall), "128-134");

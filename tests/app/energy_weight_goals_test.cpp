@@ -54,28 +54,30 @@ INSTANTIATE_TEST_SUITE_P(
         // intake
         RecalculationCase{"intake_raised", Goals(2000, 2500, -1), {-1.0, 2200, 2500}, 2200, 2700, -1.0f},
         RecalculationCase{"intake_fraction_truncated", Goals(2000, 2500, -1), {-1.0, 2200.9, 2500}, 2200, 2700, -1.0f},
-        RecalculationCase{"intake_leaves_expenditure_below_rest", Goals(2000, 2500, -1), {-1.0, 1000, 2500}, 1500,
-                          2000, -1.0f},
-        RecalculationCase{"intake_negative_reads_as_zero", Goals(2000, 2500, -1), {-1.0, -50, 2500}, 1500, 2000,
-                          -1.0f},
+        RecalculationCase{
+            "intake_leaves_expenditure_below_rest", Goals(2000, 2500, -1), {-1.0, 1000, 2500}, 1500, 2000, -1.0f},
+        RecalculationCase{"intake_negative_reads_as_zero", Goals(2000, 2500, -1), {-1.0, -50, 2500}, 1500, 2000, -1.0f},
         RecalculationCase{"intake_too_low_for_a_gain", Goals(3000, 1500, 3), {3.0, 100, 1500}, 3500, 2000, 3.0f},
-        RecalculationCase{"intake_wins_over_expenditure", Goals(2000, 2500, -1), {-1.0, 2100, 9999}, 2100, 2600,
-                          -1.0f},
-        RecalculationCase{"shown_goal_reads_back_unchanged", Goals(2349, 2500, -0.3f), {-0.3, 2000, 2500}, 2000, 2150,
-                          -0.3f},
+        RecalculationCase{"intake_wins_over_expenditure", Goals(2000, 2500, -1), {-1.0, 2100, 9999}, 2100, 2600, -1.0f},
+        RecalculationCase{
+            "shown_goal_reads_back_unchanged", Goals(2349, 2500, -0.3f), {-0.3, 2000, 2500}, 2000, 2150, -0.3f},
         // expenditure
-        RecalculationCase{"expenditure_raised_moves_intake", Goals(2000, 2500, -1), {-1.0, 2000, 2800.7}, 2300, 2800,
+        RecalculationCase{
+            "expenditure_raised_moves_intake", Goals(2000, 2500, -1), {-1.0, 2000, 2800.7}, 2300, 2800, -1.0f},
+        RecalculationCase{
+            "expenditure_lowered_above_rest", Goals(2000, 2500, -1), {-1.0, 2000, 2100}, 1600, 2100, -1.0f},
+        RecalculationCase{"expenditure_at_rest_is_not_above_it",
+                          Goals(1800, 2500, -1, 2500, 2000.0f),
+                          {-1.0, 1800, 2000},
+                          1500,
+                          2000,
                           -1.0f},
-        RecalculationCase{"expenditure_lowered_above_rest", Goals(2000, 2500, -1), {-1.0, 2000, 2100}, 1600, 2100,
-                          -1.0f},
-        RecalculationCase{"expenditure_at_rest_is_not_above_it", Goals(1800, 2500, -1, 2500, 2000.0f),
-                          {-1.0, 1800, 2000}, 1500, 2000, -1.0f},
         RecalculationCase{"expenditure_below_rest", Goals(2000, 2500, -1), {-1.0, 2000, 1800}, 1500, 2000, -1.0f},
         RecalculationCase{"expenditure_below_rest_large_loss", Goals(0, 4500, -5), {-5.0, 0, 1000}, 0, 2500, -5.0f},
-        RecalculationCase{"expenditure_raise_lifts_intake_from_zero", Goals(0, 4500, -9), {-9.0, 0, 4600}, 100, 4600,
-                          -9.0f},
-        RecalculationCase{"expenditure_drop_keeps_intake_at_least_zero", Goals(100, 4600, -9), {-9.0, 100, 4400}, 0,
-                          4400, -9.0f},
+        RecalculationCase{
+            "expenditure_raise_lifts_intake_from_zero", Goals(0, 4500, -9), {-9.0, 0, 4600}, 100, 4600, -9.0f},
+        RecalculationCase{
+            "expenditure_drop_keeps_intake_at_least_zero", Goals(100, 4600, -9), {-9.0, 100, 4400}, 0, 4400, -9.0f},
         // nothing
         RecalculationCase{"nothing_changed", Goals(2000, 2500, -1), {-1.0, 2000, 2500}, 2000, 2500, -1.0f}),
     [](const testing::TestParamInfo<RecalculationCase>& info) { return std::string(info.param.what); });

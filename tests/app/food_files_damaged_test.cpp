@@ -15,9 +15,7 @@
 namespace {
 using Numbers = std::vector<std::int32_t>;
 
-std::string Record(const std::string& name) {
-    return "00001,TEST," + name + ",1 CUP,100,50\r\n";
-}
+std::string Record(const std::string& name) { return "00001,TEST," + name + ",1 CUP,100,50\r\n"; }
 
 class DamagedIndexTest : public FoodFilesTest {
 protected:

@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ListPositionCase{kDatabasePersonal, 61, 83}, ListPositionCase{kDatabasePersonal, 62, 84},
                     ListPositionCase{kDatabasePersonal, 63, 85}, ListPositionCase{kDatabasePersonal, -1, 85},
                     ListPositionCase{kDatabaseProfessional, 2, 2}, ListPositionCase{kDatabaseProfessional, 4, 4},
-                    ListPositionCase{kDatabaseProfessional, 84, 84},
-                    ListPositionCase{kDatabaseProfessional, 85, 85},
+                    ListPositionCase{kDatabaseProfessional, 84, 84}, ListPositionCase{kDatabaseProfessional, 85, 85},
                     ListPositionCase{kDatabaseProfessional, -1, 85}));
 
 int ListedCategoryCount() {
@@ -76,10 +75,10 @@ TEST(CategoryIsListed, ThePersonalDatabaseLeavesOutTheTwentyTwoProfessionalCateg
     gOptions = Options{};
     gOptions.database = kDatabasePersonal;
     EXPECT_EQ(ListedCategoryCount(), 63);
-    EXPECT_FALSE(CategoryIsListed(2));   // "Baby Foods (A)"
-    EXPECT_FALSE(CategoryIsListed(9));   // "Beef (A4)"
-    EXPECT_TRUE(CategoryIsListed(3));    // "Beans"
-    EXPECT_TRUE(CategoryIsListed(84));   // "ADDITIONAL FOODS"
+    EXPECT_FALSE(CategoryIsListed(2));  // "Baby Foods (A)"
+    EXPECT_FALSE(CategoryIsListed(9));  // "Beef (A4)"
+    EXPECT_TRUE(CategoryIsListed(3));   // "Beans"
+    EXPECT_TRUE(CategoryIsListed(84));  // "ADDITIONAL FOODS"
     gOptions.database = kDatabaseProfessional;
     EXPECT_EQ(ListedCategoryCount(), 85);
 }

@@ -27,9 +27,7 @@ struct PseudoCategory {
 
 class PseudoCategoryTest : public FoodFilesTest, public testing::WithParamInterface<PseudoCategory> {
 protected:
-    std::string RecordOf(const std::string& name) const {
-        return Record(GetParam().number, GetParam().tag, name);
-    }
+    std::string RecordOf(const std::string& name) const { return Record(GetParam().number, GetParam().tag, name); }
 };
 
 TEST_P(PseudoCategoryTest, ListsEveryRecordInFileOrder) {

@@ -55,8 +55,8 @@ TEST_F(ShippedDatabaseTest, EveryCategoryListsItsFoodsInNameOrder) {
 
 TEST_F(ShippedDatabaseTest, AlcoholListsItsFiveFoods) {
     EXPECT_EQ(CategorySearch(0), 0);
-    EXPECT_EQ(ListedFoods(), (std::vector<std::string>{"BEER LIGHT", "BEER REGULAR", "LIQUOR 80 PROOF", "WINE RED TABLE",
-                                                       "WINE WHITE TABLE"}));
+    EXPECT_EQ(ListedFoods(), (std::vector<std::string>{"BEER LIGHT", "BEER REGULAR", "LIQUOR 80 PROOF",
+                                                       "WINE RED TABLE", "WINE WHITE TABLE"}));
 }
 
 TEST_F(ShippedDatabaseTest, TheProfessionalListReachesEveryFoodOnce) {

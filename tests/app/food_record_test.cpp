@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ParseServingSizeCases,
                                          ServingCase{std::string(39, 'A'), "1 CUP", "1 CUP"},
                                          // the name walk ends at column 50: a 40-character name
                                          // leaves the serving size empty
-                                         ServingCase{std::string(40, 'A'), "1 CUP", ""},
-                                         ServingCase{"APPLE", "", ""},
+                                         ServingCase{std::string(40, 'A'), "1 CUP", ""}, ServingCase{"APPLE", "", ""},
                                          // never beyond column 69
                                          ServingCase{"APPLE", std::string(70, 'S'), std::string(53, 'S')}));
 
@@ -85,17 +84,15 @@ TEST_P(SingleValueParsers, ConvertTheLeadingNumber) {
     EXPECT_FLOAT_EQ(ParseCalories(c.line), c.calories);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, SingleValueParsers,
-    testing::Values(NumberCase{"01234,SRCE,APPLE,1 MEDIUM,138,52,0.3\r\n", 138.0f, 52.0f * 1.38f},
-                    NumberCase{"01234,SRCE,APPLE,1 MEDIUM,.5,200,1\r\n", 0.5f, 1.0f},
-                    NumberCase{"01234,SRCE,APPLE,1 MEDIUM,?,52,1\r\n", 0.0f, 0.0f},
-                    NumberCase{"01234,SRCE,APPLE,1 MEDIUM,100,?,1\r\n", 100.0f, 0.0f},
-                    NumberCase{"01234,SRCE,APPLE,1 MEDIUM,ABC,52,1\r\n", 0.0f, 0.0f},
-                    NumberCase{"01234,SRCE,APPLE,1 MEDIUM,50g,40kcal\r\n", 50.0f, 20.0f},
-                    NumberCase{"01234,SRCE,APPLE,1 MEDIUM,50\r\n", 50.0f, 0.0f},
-                    NumberCase{"01234,SRCE,APPLE", 0.0f, 0.0f},
-                    NumberCase{"", 0.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(Fields, SingleValueParsers,
+                         testing::Values(NumberCase{"01234,SRCE,APPLE,1 MEDIUM,138,52,0.3\r\n", 138.0f, 52.0f * 1.38f},
+                                         NumberCase{"01234,SRCE,APPLE,1 MEDIUM,.5,200,1\r\n", 0.5f, 1.0f},
+                                         NumberCase{"01234,SRCE,APPLE,1 MEDIUM,?,52,1\r\n", 0.0f, 0.0f},
+                                         NumberCase{"01234,SRCE,APPLE,1 MEDIUM,100,?,1\r\n", 100.0f, 0.0f},
+                                         NumberCase{"01234,SRCE,APPLE,1 MEDIUM,ABC,52,1\r\n", 0.0f, 0.0f},
+                                         NumberCase{"01234,SRCE,APPLE,1 MEDIUM,50g,40kcal\r\n", 50.0f, 20.0f},
+                                         NumberCase{"01234,SRCE,APPLE,1 MEDIUM,50\r\n", 50.0f, 0.0f},
+                                         NumberCase{"01234,SRCE,APPLE", 0.0f, 0.0f}, NumberCase{"", 0.0f, 0.0f}));
 
 TEST(SingleValueParsers, LookAtTheFirst150CharactersOnly) {
     std::string line = "01234,SRCE," + std::string(150, 'N') + ",1 CUP,100,50\r\n";

@@ -58,19 +58,18 @@ TEST_P(FixtureSubstringSearch, FindsInFileOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FixtureSubstringSearch,
-    testing::Values(SubstringCase{"BEAN", QuickSearch, kDatabasePersonal, {"BAKED BEANS", "KIDNEY BEANS RAW"}},
-                    SubstringCase{"BEAN", CompleteSearch, kDatabasePersonal, {"BAKED BEANS", "KIDNEY BEANS RAW"}},
-                    SubstringCase{"bean", QuickSearch, kDatabaseProfessional,
-                                  {"BAKED BEANS", "KIDNEY BEANS RAW", "MOTH BEAN"}},
-                    SubstringCase{"BEAN", CompleteSearch, kDatabaseProfessional,
-                                  {"BAKED BEANS", "KIDNEY BEANS RAW", "MOTH BEAN"}},
-                    SubstringCase{"RAW", QuickSearch, kDatabasePersonal, {"APPLE RAW", "BANANA RAW", "KIDNEY BEANS RAW"}},
-                    SubstringCase{"CHOCOLATE", QuickSearch, kDatabasePersonal, {kListedLongName}},
-                    SubstringCase{"CUPS MIN", CompleteSearch, kDatabasePersonal, {kListedLongName}},
-                    // the serving size follows the 40-character name: it is no part of the name
-                    SubstringCase{"MIN,1 PKG", CompleteSearch, kDatabasePersonal, {}},
-                    SubstringCase{"1 CUP", CompleteSearch, kDatabasePersonal, {}},
-                    SubstringCase{"PEAR", QuickSearch, kDatabasePersonal, {}}));
+    testing::Values(
+        SubstringCase{"BEAN", QuickSearch, kDatabasePersonal, {"BAKED BEANS", "KIDNEY BEANS RAW"}},
+        SubstringCase{"BEAN", CompleteSearch, kDatabasePersonal, {"BAKED BEANS", "KIDNEY BEANS RAW"}},
+        SubstringCase{"bean", QuickSearch, kDatabaseProfessional, {"BAKED BEANS", "KIDNEY BEANS RAW", "MOTH BEAN"}},
+        SubstringCase{"BEAN", CompleteSearch, kDatabaseProfessional, {"BAKED BEANS", "KIDNEY BEANS RAW", "MOTH BEAN"}},
+        SubstringCase{"RAW", QuickSearch, kDatabasePersonal, {"APPLE RAW", "BANANA RAW", "KIDNEY BEANS RAW"}},
+        SubstringCase{"CHOCOLATE", QuickSearch, kDatabasePersonal, {kListedLongName}},
+        SubstringCase{"CUPS MIN", CompleteSearch, kDatabasePersonal, {kListedLongName}},
+        // the serving size follows the 40-character name: it is no part of the name
+        SubstringCase{"MIN,1 PKG", CompleteSearch, kDatabasePersonal, {}},
+        SubstringCase{"1 CUP", CompleteSearch, kDatabasePersonal, {}},
+        SubstringCase{"PEAR", QuickSearch, kDatabasePersonal, {}}));
 
 TEST_F(FixtureSearchTest, AnExactNameGivesItsRecordWhateverTheCaseAndDatabase) {
     for (const char* name : {"APPLE RAW", "BAKED BEANS", "MOTH BEAN", "LENTILS COOKED", fooddb::kFixtureLongName}) {
@@ -98,7 +97,8 @@ TEST_F(FixtureSearchTest, NamesStoredInLowerCaseAreFoundOnlyByTheirExactName) {
 class SmallFoodFilesTest : public FixtureSearchTest {
 protected:
     SmallFoodFilesTest() {
-        WorkingDirectory::Write(kRecipeFoodFileName, FoodLine("BEAN SOUP", "RECI", "1") + FoodLine("APPLE RAW", "RECI", "2"));
+        WorkingDirectory::Write(kRecipeFoodFileName,
+                                FoodLine("BEAN SOUP", "RECI", "1") + FoodLine("APPLE RAW", "RECI", "2"));
         WorkingDirectory::Write(kNewFoodFileName, FoodLine("BEAN DIP", "USER") + FoodLine("APPLE RAW", "USER", "3"));
     }
 };

@@ -43,9 +43,8 @@ protected:
     PlannerDirectory directory;
 };
 
-constexpr const char* kAddTwoAlcohols =
-    "expect text 215 \"Add To Plan\"\nexpect selected 210 \"Alcohol\"\n"
-    "select 211 \"Beer light\" \"Wine red table\"\nclick 215\n";
+constexpr const char* kAddTwoAlcohols = "expect text 215 \"Add To Plan\"\nexpect selected 210 \"Alcohol\"\n"
+                                        "select 211 \"Beer light\" \"Wine red table\"\nclick 215\n";
 
 TEST_F(FoodSearchPlanDialog, TheChosenFoodsBecomePlanRowsWithTheirServingAndCalories) {
     UserDialogRun run = Run(std::string(kAddTwoAlcohols) + "expect selected 211\nclick 2\nexpect main\n", 0);
@@ -82,10 +81,10 @@ TEST_F(FoodSearchPlanDialog, APlanRowIsCutToItsWidth) {
 }
 
 TEST_F(FoodSearchPlanDialog, AFullPlanTakesTheFoodsBeforeItAndSaysSo) {
-    UserDialogRun run = RunUserDialog("FoodSearchPlan", DialogProcedureId::FOODSEARCHPLANDIALOGPROC,
-                                      std::string(kAddTwoAlcohols) +
-                                          "message \"Quorvin ERROR\" \"Meal Plan already full.\"\nclick 2\n",
-                                      [] { PresetPlanRows(kPlanRowsFilled - 1, "Water [1 cup]"); });
+    UserDialogRun run =
+        RunUserDialog("FoodSearchPlan", DialogProcedureId::FOODSEARCHPLANDIALOGPROC,
+                      std::string(kAddTwoAlcohols) + "message \"Quorvin ERROR\" \"Meal Plan already full.\"\nclick 2\n",
+                      [] { PresetPlanRows(kPlanRowsFilled - 1, "Water [1 cup]"); });
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gPlan.rowCount, kPlanRowsFilled);
     EXPECT_STREQ(gPlan.rowText[kPlanRowsFilled - 1], "Beer light [12 fl oz]");

@@ -34,9 +34,7 @@ std::vector<StoredFood> ReadStoredFoods() {
     return stored;
 }
 
-std::string Listed(const std::string& name) {
-    return name.substr(0, kFoodListNameMax);
-}
+std::string Listed(const std::string& name) { return name.substr(0, kFoodListNameMax); }
 
 bool Holds(const Names& names, const std::string& name) {
     return std::ranges::find(names, Listed(name)) != names.end();
@@ -125,7 +123,8 @@ TEST_P(ShippedCompleteSearch, FindsEveryNameHoldingTheWord) {
     Names expected;
     for (const StoredFood& food : foods) {
         const bool passedOver = food.professional && GetParam().database == kDatabasePersonal;
-        if (!passedOver && food.name.find(GetParam().word) != std::string::npos && expected.size() < kFoodListCapacity) {
+        if (!passedOver && food.name.find(GetParam().word) != std::string::npos &&
+            expected.size() < kFoodListCapacity) {
             expected.push_back(Listed(food.name));
         }
     }

@@ -22,9 +22,8 @@ protected:
 const std::vector<std::string> kByCalories = {Row("DELTA FOOD", "20.0"), Row("ECHO FOOD", "20.0"),
                                               Row("ALPHA FOOD", "52.5"), Row("BRAVO FOOD", "150"),
                                               Row("CHARLIE FOOD", "NA")};
-const std::vector<std::string> kBySodium = {Row("ECHO FOOD", "1.0"), Row("DELTA FOOD", "2.0"),
-                                            Row("ALPHA FOOD", "5.0"), Row("CHARLIE FOOD", "1000"),
-                                            Row("BRAVO FOOD", "NA")};
+const std::vector<std::string> kBySodium = {Row("ECHO FOOD", "1.0"), Row("DELTA FOOD", "2.0"), Row("ALPHA FOOD", "5.0"),
+                                            Row("CHARLIE FOOD", "1000"), Row("BRAVO FOOD", "NA")};
 const std::vector<std::string> kByName = {"ALPHA FOOD", "BRAVO FOOD", "CHARLIE FOOD", "DELTA FOOD", "ECHO FOOD"};
 
 struct SortCase {

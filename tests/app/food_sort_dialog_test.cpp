@@ -55,9 +55,9 @@ TEST_F(FoodSortDialog, DoneSortsTheCurrentCategoryByTheChoices) {
     EXPECT_EQ(run.dialogResult, 1);
     EXPECT_EQ(gSortCriterion, kCalories);
     EXPECT_EQ(gSortOrder, kSortHighToLow);
-    EXPECT_EQ(ListedFoods(), (std::vector<std::string>{Row("CHARLIE FOOD", "NA"), Row("BRAVO FOOD", "150"),
-                                                       Row("ALPHA FOOD", "52.5"), Row("ECHO FOOD", "20.0"),
-                                                       Row("DELTA FOOD", "20.0")}));
+    EXPECT_EQ(ListedFoods(),
+              (std::vector<std::string>{Row("CHARLIE FOOD", "NA"), Row("BRAVO FOOD", "150"), Row("ALPHA FOOD", "52.5"),
+                                        Row("ECHO FOOD", "20.0"), Row("DELTA FOOD", "20.0")}));
 }
 
 TEST_F(FoodSortDialog, DoneWithTheChoicesAsTheyWereListsByName) {

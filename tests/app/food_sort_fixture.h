@@ -24,8 +24,8 @@ struct SortFood {
 
 // In category order (by name): calories per serving 52.5, 150, "?", 20, 20; sodium 5, "?", 1000, 2, 1.
 inline const std::vector<SortFood> kSortFoods = {
-    {"ALPHA FOOD", "50", "105", "10"},  {"BRAVO FOOD", "100", "150", "?"}, {"CHARLIE FOOD", "100", "?", "1000"},
-    {"DELTA FOOD", "200", "10", "1"},   {"ECHO FOOD", "200", "10", "0.5"},
+    {"ALPHA FOOD", "50", "105", "10"}, {"BRAVO FOOD", "100", "150", "?"}, {"CHARLIE FOOD", "100", "?", "1000"},
+    {"DELTA FOOD", "200", "10", "1"},  {"ECHO FOOD", "200", "10", "0.5"},
 };
 
 inline fooddb::FoodEntry SortEntryOf(const SortFood& food, int category) {

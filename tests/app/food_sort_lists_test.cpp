@@ -82,8 +82,7 @@ TEST_P(OwnFileSort, ListsEveryRecordOfItsFile) {
                                                      RecordLine("STEW", "1 BOWL", "250", "?") +
                                                      RecordLine("SALAD", "1 PLATE", "80", "20"));
     EXPECT_EQ(SortFoods(GetParam().category, kCalories, kSortLowToHigh), 0);
-    EXPECT_EQ(ListedFoods(),
-              (std::vector<std::string>{Row("SALAD", "16.0"), Row("SOUP", "120"), Row("STEW", "NA")}));
+    EXPECT_EQ(ListedFoods(), (std::vector<std::string>{Row("SALAD", "16.0"), Row("SOUP", "120"), Row("STEW", "NA")}));
     EXPECT_TRUE(driver.messageBoxes.empty());
 }
 

@@ -2,8 +2,8 @@
 // named user, and a driver that keeps every message box.
 #pragma once
 
-#include "app/report_lines.h"
 #include <gtest/gtest.h>
+#include "app/report_lines.h"
 
 #include <cstring>
 #include <string>
@@ -26,8 +26,8 @@ inline const std::string kFixtureFood =
 
 // Every kind of allowance: a share of calories (3 to 7), an amount, none (-1) and zero.
 inline const NutrientValues kFixtureRdas = {
-    0, 2000, 44, 58, 30, 10, -1, 0,  -1,  0, -1, 5000, 2, 3,  60, -1, 10,  400, 19,
-    0, 1.6f, 1.5f, 800, -1, 10, 350, 0, 800, 2000, 15, -1, 300, 0, 5, -1, 25, 500,
+    0, 2000, 44,   58,  30, 10, -1,  0, -1,  0,    -1, 5000, 2,   3, 60, -1, 10, 400, 19,
+    0, 1.6f, 1.5f, 800, -1, 10, 350, 0, 800, 2000, 15, -1,   300, 0, 5,  -1, 25, 500,
 };
 
 class NutrientReportTest : public testing::Test {

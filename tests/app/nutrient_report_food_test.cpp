@@ -69,7 +69,7 @@ TEST_F(NutrientReportTest, TheServingsAmountsAreLeftForTheGraph) {
     SetFoodString(kFixtureFood + "\r\n");
     gFoodValues.fill(-7.0f);
     NutrientsToBuffer(0);
-    EXPECT_FLOAT_EQ(gFoodValues[0], 200.0f);   // the weight, not scaled
+    EXPECT_FLOAT_EQ(gFoodValues[0], 200.0f);  // the weight, not scaled
     EXPECT_FLOAT_EQ(gFoodValues[1], 95.0f);
     EXPECT_FLOAT_EQ(gFoodValues[4], 0.0f);     // "?"
     EXPECT_FLOAT_EQ(gFoodValues[18], 0.154f);  // as computed, not the 0.15 shown

@@ -79,20 +79,19 @@ TEST_P(UnusableOptionsFile, LeavesTheBuiltInValues) {
     ExpectBuiltInValues();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnusableOptionsFile,
-    testing::Values(BadFile{"empty", ""}, BadFile{"seven bytes", "\x00\x80\x3b\x45\x2b\x00\x11"s},
-                    BadFile{"unknown database", "\x00\x80\x3b\x45\x2d\x00\x11\x00"s},
-                    BadFile{"unknown RDA system", "\x00\x80\x3b\x45\x2b\x00\x13\x00"s},
-                    BadFile{"RDA system below 12", "\x00\x80\x3b\x45\x2b\x00\x0b\x00"s},
-                    BadFile{"text", "hello world"s}),
-    [](const testing::TestParamInfo<BadFile>& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            if (c == ' ') c = '_';
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Files, UnusableOptionsFile,
+                         testing::Values(BadFile{"empty", ""}, BadFile{"seven bytes", "\x00\x80\x3b\x45\x2b\x00\x11"s},
+                                         BadFile{"unknown database", "\x00\x80\x3b\x45\x2d\x00\x11\x00"s},
+                                         BadFile{"unknown RDA system", "\x00\x80\x3b\x45\x2b\x00\x13\x00"s},
+                                         BadFile{"RDA system below 12", "\x00\x80\x3b\x45\x2b\x00\x0b\x00"s},
+                                         BadFile{"text", "hello world"s}),
+                         [](const testing::TestParamInfo<BadFile>& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name) {
+                                 if (c == ' ') c = '_';
+                             }
+                             return name;
+                         });
 
 TEST_F(OptionsFile, AMissingFileLeavesTheBuiltInValues) {
     gOptions.database = 43;

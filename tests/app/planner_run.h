@@ -25,7 +25,8 @@ struct PlannerRun {
 using DriverMaker =
     std::function<std::unique_ptr<AutomationDriver>(ParsedScript script, std::ostream& out, std::ostream& diagnostics)>;
 
-inline std::unique_ptr<AutomationDriver> PlainDriver(ParsedScript script, std::ostream& out, std::ostream& diagnostics) {
+inline std::unique_ptr<AutomationDriver> PlainDriver(ParsedScript script, std::ostream& out,
+                                                     std::ostream& diagnostics) {
     return std::make_unique<AutomationDriver>(std::move(script), out, diagnostics);
 }
 

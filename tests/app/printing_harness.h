@@ -35,7 +35,7 @@ struct MeasuredPrinter {
     bool started = false;
     bool ended = false;
     std::vector<DrawnLine> lines;
-    std::string dialogAtStart;         // resource name and caption of the printing dialog
+    std::string dialogAtStart;  // resource name and caption of the printing dialog
     bool dialogOwnedByMain = false;
     bool mainEnabledAtStart = true;
 };

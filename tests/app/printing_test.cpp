@@ -103,16 +103,15 @@ std::vector<DrawnLine> Joined(std::vector<DrawnLine> first, const std::vector<Dr
     return first;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, PageLayoutTest,
-    testing::Values(
-        LayoutCase{"ExactlyOnePage", 20, 0, 1320, 66, FullPage(1, 1, 66, 20)},
-        LayoutCase{"OneLineMoreStartsAPageOfItsOwn", 20, 0, 1320, 67,
-                   Joined(FullPage(1, 1, 66, 20), {{2, 0, 0, "line 67"}})},
-        // lh = 30 + 5; 100 / 35 leaves room for 2 whole lines.
-        LayoutCase{"LeadingCountsAndPartLinesDoNot", 30, 5, 100, 5,
-                   Joined(Joined(FullPage(1, 1, 2, 35), FullPage(2, 3, 2, 35)), {{3, 0, 0, "line 5"}})}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest,
+                         testing::Values(LayoutCase{"ExactlyOnePage", 20, 0, 1320, 66, FullPage(1, 1, 66, 20)},
+                                         LayoutCase{"OneLineMoreStartsAPageOfItsOwn", 20, 0, 1320, 67,
+                                                    Joined(FullPage(1, 1, 66, 20), {{2, 0, 0, "line 67"}})},
+                                         // lh = 30 + 5; 100 / 35 leaves room for 2 whole lines.
+                                         LayoutCase{"LeadingCountsAndPartLinesDoNot", 30, 5, 100, 5,
+                                                    Joined(Joined(FullPage(1, 1, 2, 35), FullPage(2, 3, 2, 35)),
+                                                           {{3, 0, 0, "line 5"}})}),
+                         [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrintingTest, TheJobRunsBehindTheCaptionedDialogWithTheMainWindowDisabled) {
     UseDevice("Measured,measured,LPT1:");
@@ -172,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, MissingPrinterTest,
                          testing::Values(DeviceCase{"NoPort", "Printer,text"},
                                          DeviceCase{"NoPortAfterTheComma", "Printer,text,"},
                                          DeviceCase{"NoDriver", "Printer,,out.txt"},
-                                         DeviceCase{"NoDevice", ",measured,LPT1:"},
-                                         DeviceCase{"NoDeviceKey", nullptr}),
+                                         DeviceCase{"NoDevice", ",measured,LPT1:"}, DeviceCase{"NoDeviceKey", nullptr}),
                          [](const testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrintingTest, ThePortEndsAtTheNextCommaAndTheValueAt79Characters) {

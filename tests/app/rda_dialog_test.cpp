@@ -89,13 +89,13 @@ TEST_F(RdasDialogTest, DoneReadsFourCharactersOfEachFieldAndSaves) {
         "type 303 \"7.255\"\n"
         "click 420\n");
     NutrientValues expected = AliceTable();
-    expected[1] = 1234.0f;   // 12345
-    expected[2] = 0.0f;      // empty
-    expected[3] = 0.0f;      // not a number
-    expected[4] = 7.25f;     // "7.255"
-    expected[5] = 10.0f;     // shown "10.00"
-    expected[6] = 100.0f;    // shown "100.0"
-    expected[7] = -3.0f;     // shown "-3.00"
+    expected[1] = 1234.0f;  // 12345
+    expected[2] = 0.0f;     // empty
+    expected[3] = 0.0f;     // not a number
+    expected[4] = 7.25f;    // "7.255"
+    expected[5] = 10.0f;    // shown "10.00"
+    expected[6] = 100.0f;   // shown "100.0"
+    expected[7] = -3.0f;    // shown "-3.00"
     EXPECT_EQ(gRdas, expected) << "index 0 keeps the loaded value";
     EXPECT_EQ(WorkingDirectory::Read(kPersonalRdaFileName),
               PersonalRdaBytes("Bob", CountingValues(1.0f)) + PersonalRdaBytes("Alice", expected));

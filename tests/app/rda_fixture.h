@@ -34,9 +34,7 @@ public:
 };
 
 // Line n of the made-up RDAS.DAT holds n * 100 + k in value field k.
-inline float MadeUpValue(int line, int field) {
-    return static_cast<float>(line * 100 + field);
-}
+inline float MadeUpValue(int line, int field) { return static_cast<float>(line * 100 + field); }
 
 inline std::string MadeUpLine(int line) {
     std::string text = "line " + std::to_string(line);

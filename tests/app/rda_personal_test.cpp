@@ -22,9 +22,7 @@ class PersonalRdaTest : public RdaTest {
 protected:
     ~PersonalRdaTest() override { SetRewriteFaultHook({}); }
 
-    static std::string Record(const char* name, const NutrientValues& values) {
-        return PersonalRdaBytes(name, values);
-    }
+    static std::string Record(const char* name, const NutrientValues& values) { return PersonalRdaBytes(name, values); }
     static void WriteRdas(const std::string& bytes) { WorkingDirectory::Write(kPersonalRdaFileName, bytes); }
     static std::string ReadRdas() { return WorkingDirectory::Read(kPersonalRdaFileName); }
 
@@ -221,12 +219,12 @@ TEST_P(PersonalRdaScratchFault, SavingAndDeletingReportItAndLeaveTheFileAsItWas)
 
 std::string StepName(const testing::TestParamInfo<RewriteStep>& info) {
     switch (info.param) {
-        case RewriteStep::Lock: return "Busy";
-        case RewriteStep::OpenScratch: return "OpenScratch";
-        case RewriteStep::Copy: return "Copy";
-        case RewriteStep::Flush: return "Flush";
-        case RewriteStep::Rename: return "Rename";
-        default: return "Other";
+    case RewriteStep::Lock: return "Busy";
+    case RewriteStep::OpenScratch: return "OpenScratch";
+    case RewriteStep::Copy: return "Copy";
+    case RewriteStep::Flush: return "Flush";
+    case RewriteStep::Rename: return "Rename";
+    default: return "Other";
     }
 }
 

@@ -121,16 +121,15 @@ TEST_P(RdaDamagedLine, ReadsWhatIsThereAndZeroForTheRest) {
     EXPECT_FLOAT_EQ(gRdas[7], 0.0f) << "field 36, beyond the line's end";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, RdaDamagedLine,
-    testing::Values(DamagedLine{"three_fields", "short,1,2,3\n", {1, 2, 3, 0}},
-                    DamagedLine{"label_only", "no fields at all\n", {0, 0, 0, 0}},
-                    DamagedLine{"empty_line", "\n", {0, 0, 0, 0}},
-                    DamagedLine{"text_in_numbers", "bad,abc,12x,,.5\n", {0, 12, 0, 0.5f}},
-                    DamagedLine{"blanks_and_signs", "odd, 7,-2,+3e1,4 g\n", {7, -2, 30, 4}},
-                    DamagedLine{"carriage_return", "crlf,1,2,3\r\n", {1, 2, 3, 0}},
-                    DamagedLine{"zero_byte", "nul,1,2\0,9,9\n"s, {1, 2, 0, 0}}),
-    [](const testing::TestParamInfo<DamagedLine>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Lines, RdaDamagedLine,
+                         testing::Values(DamagedLine{"three_fields", "short,1,2,3\n", {1, 2, 3, 0}},
+                                         DamagedLine{"label_only", "no fields at all\n", {0, 0, 0, 0}},
+                                         DamagedLine{"empty_line", "\n", {0, 0, 0, 0}},
+                                         DamagedLine{"text_in_numbers", "bad,abc,12x,,.5\n", {0, 12, 0, 0.5f}},
+                                         DamagedLine{"blanks_and_signs", "odd, 7,-2,+3e1,4 g\n", {7, -2, 30, 4}},
+                                         DamagedLine{"carriage_return", "crlf,1,2,3\r\n", {1, 2, 3, 0}},
+                                         DamagedLine{"zero_byte", "nul,1,2\0,9,9\n"s, {1, 2, 0, 0}}),
+                         [](const testing::TestParamInfo<DamagedLine>& info) { return std::string(info.param.what); });
 
 TEST_F(RdaTableTest, TheLastLineNeedsNoLineEnd) {
     WorkingDirectory::Write(kRdaTableFileName, MadeUpTable(38) + "last,5,6");
@@ -195,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Files, RdaShortFile,
                          testing::Values(ShortFile{"empty", 0, RdaNas, CategoryMale},
                                          ShortFile{"ends_before_the_base_line", 60, RdaBritish, CategoryMale},
                                          ShortFile{"ends_before_the_womens_line", 88, RdaBritish, CategoryFemale},
-                                         ShortFile{"ends_before_the_increment", 66, RdaCanadian, CategoryLactatingFirstHalf}),
+                                         ShortFile{"ends_before_the_increment", 66, RdaCanadian,
+                                                   CategoryLactatingFirstHalf}),
                          [](const testing::TestParamInfo<ShortFile>& info) { return std::string(info.param.what); });
 
 TEST_F(RdaTableTest, AFileEndingOnTheLineSoughtIsEnough) {

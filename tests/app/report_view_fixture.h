@@ -36,8 +36,8 @@ protected:
     void TearDown() override { unsetenv("QUORVIN_WINDIR"); }
 
     // `afterwards` runs once the report is on view, before the script goes on.
-    PlannerRun Run(const std::string& script, const ShownReport& report,
-                   const std::function<void()>& afterwards = [] {}) {
+    PlannerRun Run(
+        const std::string& script, const ShownReport& report, const std::function<void()>& afterwards = [] {}) {
         return RunWithPrintingDriver(script, printer, messages, [report, afterwards] {
             // What the analysis command would have done: its command removed the title picture,
             // and the window is painted before the user's next input.

@@ -14,7 +14,8 @@ std::string WindowDump(int mode, int focus, const std::string& bars) {
                (focus == id ? " focus" : "") + "\n";
     };
     return "window \"Quorvin\"\nclient 800 580\nviewMode=" + std::to_string(mode) + "\nreportKind=0\n" +
-           button(1101, "radiobutton", "Graphic Report", text ? "visible enabled unchecked" : "visible enabled checked") +
+           button(1101, "radiobutton", "Graphic Report",
+                  text ? "visible enabled unchecked" : "visible enabled checked") +
            button(1102, "radiobutton", "Text Report", text ? "visible enabled checked" : "visible enabled unchecked") +
            button(1103, "pushbutton", "Done", "visible enabled") +
            button(1104, "pushbutton", "Print", text ? "visible enabled" : "hidden enabled") + bars;
@@ -84,8 +85,7 @@ TEST_F(ReportViewTest, DoneGivesTheMenuBackAndLeavesAnEmptyWindow) {
 TEST_F(ReportViewTest, DoneAfterAFoodReportOpensTheFoodSearchAgain) {
     PlannerRun run = Run("click 1103\nmessage \"Quorvin ERROR\" *\nexpect dialog FOODSEARCH\nexpect menubar on\n"
                          "click 2\nexpect main\n",
-                         ShownReport{1101, 0, 40},
-                         [] { gReturnToFoodSearch = 1; });
+                         ShownReport{1101, 0, 40}, [] { gReturnToFoodSearch = 1; });
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gViewMode, 1100);
 }

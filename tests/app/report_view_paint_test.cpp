@@ -12,12 +12,11 @@ std::vector<std::string> Tail(const std::vector<std::string>& lines, std::size_t
 TEST_F(ReportViewTest, TextModePaintsTheTitlesRightAlignedAndTheLinesUnderTheBand) {
     PlannerRun run = Run("dump paint\n", ShownReport{1102, 0, 3});
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
-    EXPECT_EQ(run.output,
-              "text 752 3 \"Title\"\n"
-              "text 768 24 \"Sub\"\n"
-              "text 8 49 \"line 0\"\n"
-              "text 8 65 \"line 1\"\n"
-              "text 8 81 \"line 2\"\n");
+    EXPECT_EQ(run.output, "text 752 3 \"Title\"\n"
+                          "text 768 24 \"Sub\"\n"
+                          "text 8 49 \"line 0\"\n"
+                          "text 8 65 \"line 1\"\n"
+                          "text 8 81 \"line 2\"\n");
 }
 
 TEST_F(ReportViewTest, ATitleWiderThanTheWindowStartsAtTheLeftEdge) {
@@ -29,8 +28,9 @@ TEST_F(ReportViewTest, ATitleWiderThanTheWindowStartsAtTheLeftEdge) {
 }
 
 TEST_F(ReportViewTest, ScrolledTextStartsAtTheTopLineAndShiftsLeft) {
-    PlannerRun run = Run("resize 400 580\nscroll horizontal thumbposition 3\nscroll vertical thumbtrack 2\ndump paint\n",
-                         ShownReport{1102, 0, 100});
+    PlannerRun run =
+        Run("resize 400 580\nscroll horizontal thumbposition 3\nscroll vertical thumbtrack 2\ndump paint\n",
+            ShownReport{1102, 0, 100});
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     std::vector<std::string> lines = Lines(run.output);
     // Lines 2 to 37: the bound is the bottom of the area, 580 / 16 = 36 lines past the top one.
@@ -41,7 +41,8 @@ TEST_F(ReportViewTest, ScrolledTextStartsAtTheTopLineAndShiftsLeft) {
 }
 
 TEST_F(ReportViewTest, AStripUncoveredAtTheTopRepaintsOnlyTheLinesDownToItsBottom) {
-    PlannerRun run = Run("scroll vertical thumbtrack 5\nscroll vertical lineup\ndump screen\n", ShownReport{1102, 0, 40});
+    PlannerRun run =
+        Run("scroll vertical thumbtrack 5\nscroll vertical lineup\ndump screen\n", ShownReport{1102, 0, 40});
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     std::vector<std::string> screen = Lines(run.output);
     // The strip 48..64 ends at line 64 / 16 = 4 past the top line: lines 4 to 7, after the titles.
@@ -60,10 +61,9 @@ TEST_F(ReportViewTest, AStripUncoveredAtTheTopRepaintsOnlyTheLinesDownToItsBotto
 TEST_F(ReportViewTest, GraphicModeDrawsTheLineUnderTheHeaderBand) {
     PlannerRun run = Run("resize 600 400\ndump paint\n", ShownReport{1101, 0, 3});
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
-    EXPECT_EQ(run.output,
-              "text 552 3 \"Title\"\n"
-              "text 568 24 \"Sub\"\n"
-              "line 0 48 600 48 solid\n");
+    EXPECT_EQ(run.output, "text 552 3 \"Title\"\n"
+                          "text 568 24 \"Sub\"\n"
+                          "line 0 48 600 48 solid\n");
 }
 
 struct ColumnCase {

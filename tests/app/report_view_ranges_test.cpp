@@ -95,8 +95,8 @@ TEST_F(ReportViewTest, ANarrowerWindowKeepsThePositionUntilTheRangeFallsBelowIt)
 }
 
 TEST_F(ReportViewTest, MinimisingKeepsTheStoredSizeAndTheScrolling) {
-    PlannerRun run = Run("scroll vertical thumbtrack 50\nminimize\ndump window\nrestore\ndump window\n",
-                         ShownReport{1102, 0, 100});
+    PlannerRun run =
+        Run("scroll vertical thumbtrack 50\nminimize\ndump window\nrestore\ndump window\n", ShownReport{1102, 0, 100});
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     std::vector<std::string> lines = Lines(run.output);
     ASSERT_EQ(lines.size(), 20u) << run.output;

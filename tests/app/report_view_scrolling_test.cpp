@@ -31,15 +31,19 @@ const ScrollCase kScrollCases[] = {
     {"LineLeftAtTheLeftDoesNothing", "scroll horizontal lineup\n", 0, 0},
     {"LineRight", "scroll horizontal linedown\n", 0, 1},
     {"PageRightIsEightCharacters", "scroll horizontal pagedown\n", 0, 8},
-    {"PagingRightStopsAtTheEnd", "scroll horizontal pagedown\nscroll horizontal pagedown\n"
-                                 "scroll horizontal pagedown\nscroll horizontal pagedown\n"
-                                 "scroll horizontal pagedown\n", 0, 38},
+    {"PagingRightStopsAtTheEnd",
+     "scroll horizontal pagedown\nscroll horizontal pagedown\n"
+     "scroll horizontal pagedown\nscroll horizontal pagedown\n"
+     "scroll horizontal pagedown\n",
+     0, 38},
     {"PageLeft", "scroll horizontal thumbposition 10\nscroll horizontal pageup\n", 0, 2},
     {"PagingLeftStopsAtTheLeft", "scroll horizontal thumbposition 5\nscroll horizontal pageup\n", 0, 0},
     {"HorizontalThumbDragIsIgnored", "scroll horizontal thumbtrack 10\n", 0, 0},
     {"HorizontalThumbMovesOnRelease", "scroll horizontal thumbtrack 10\nscroll horizontal thumbposition 10\n", 0, 10},
-    {"HorizontalTopAndBottomAreIgnored", "scroll horizontal linedown\nscroll horizontal top\n"
-                                         "scroll horizontal bottom\n", 0, 1},
+    {"HorizontalTopAndBottomAreIgnored",
+     "scroll horizontal linedown\nscroll horizontal top\n"
+     "scroll horizontal bottom\n",
+     0, 1},
 };
 
 class ScrollRequestTest : public ReportViewTest, public testing::WithParamInterface<ScrollCase> {};

@@ -5,8 +5,8 @@
 
 #include "nutrition/food_files.h"
 #include "nutrition/nutrient_table.h"
-#include "plans/exercise_list.h"
 #include "planner_run.h"
+#include "plans/exercise_list.h"
 #include "platform/model.h"
 #include "shell/main_window.h"
 #include "shell/report.h"
@@ -118,9 +118,8 @@ TEST_F(ShellCommandsTest, AResizeBeforeAnyCommandErasesThePicture) {
 }
 
 TEST_F(ShellCommandsTest, DatabaseCommandsMoveOnlyTheCheckMark) {
-    PlannerRun run = RunPlanner(
-        "command 43\nexpect menu 43 checked\nexpect menu 44 unchecked\nexpect menu 12 checked\n"
-        "command 44\nexpect menu 44 checked\nexpect menu 43 unchecked\ndump options\n");
+    PlannerRun run = RunPlanner("command 43\nexpect menu 43 checked\nexpect menu 44 unchecked\nexpect menu 12 checked\n"
+                                "command 44\nexpect menu 44 checked\nexpect menu 43 unchecked\ndump options\n");
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(run.output,
               "caloriesPerPound=3500\ndatabase=44\ndefaultDatabase=44\nrdaSystem=12\ndefaultRdaSystem=12\n");
@@ -144,15 +143,16 @@ TEST_F(ShellCommandsTest, HelpCommandsOpenTheIndex) {
 }
 
 TEST_F(ShellCommandsTest, AboutShowsTheVersionAndTheNotice) {
-    PlannerRun run = RunPlanner(
-        "command 62\nmessage \"QUORVIN VERSION 1.0\" \"Quorvin diet and exercise planner, version 1.0. "
-        "Copyright (c) 2026 The Quorvin developers.\"\nexpect main\n");
+    PlannerRun run =
+        RunPlanner("command 62\nmessage \"QUORVIN VERSION 1.0\" \"Quorvin diet and exercise planner, version 1.0. "
+                   "Copyright (c) 2026 The Quorvin developers.\"\nexpect main\n");
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
 }
 
 TEST_F(ShellCommandsTest, AMissingExerciseFileIsReportedAndStartUpGoesOn) {
     std::filesystem::remove("exercise.alf");
-    PlannerRun run = RunPlanner("message \"exercise.alf\" \"file not found.\"\nexpect main\nexpect window \"Quorvin\"\n");
+    PlannerRun run =
+        RunPlanner("message \"exercise.alf\" \"file not found.\"\nexpect main\nexpect window \"Quorvin\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_STREQ(gExerciseList[0].name, "");
 }

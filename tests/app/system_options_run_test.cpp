@@ -42,20 +42,20 @@ TEST_P(SystemOptionsRun, LeavesTheOptionsFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, SystemOptionsRun,
-    testing::Values(
-        OptionsRun{"DatabaseChoices", "command 44\ncommand 43\ncommand 44\nexpect menu 44 checked\n", ""},
-        OptionsRun{"RdaChoices", kOpenAdult + "command 12\ncommand 16\nexpect menu 16 checked\n"s, ""},
-        OptionsRun{"CancelledDialog", "command 98\nclick 44\nclick 12\ntype 802 \"4000\"\nclick 2\n", ""},
-        OptionsRun{"RefusedNumberThenCancel",
-                   "command 98\nclick 44\nclick 12\ntype 802 \"900\"\nclick 420\n"
-                   "message \"Quorvin INPUT ERROR\" *\nclick 2\nexpect menu 44 checked\n",
-                   ""},
-        // 3500.0f, 44, 12: the built-in values.
-        OptionsRun{"SavedBuiltInValues", "command 98\nclick 44\nclick 12\ntype 802 \"3500\"\nclick 420\n",
-                   "\x00\xc0\x5a\x45\x2c\x00\x0c\x00"s},
-        // 1001.0f, 43, 18, saved with a user open.
-        OptionsRun{"SavedWithAUserOpen", kOpenAdult + "command 98\nclick 18\ntype 802 \"1001\"\nclick 420\n"s,
-                   "\x00\x40\x7a\x44\x2b\x00\x12\x00"s}),
+    testing::Values(OptionsRun{"DatabaseChoices", "command 44\ncommand 43\ncommand 44\nexpect menu 44 checked\n", ""},
+                    OptionsRun{"RdaChoices", kOpenAdult + "command 12\ncommand 16\nexpect menu 16 checked\n"s, ""},
+                    OptionsRun{"CancelledDialog", "command 98\nclick 44\nclick 12\ntype 802 \"4000\"\nclick 2\n", ""},
+                    OptionsRun{"RefusedNumberThenCancel",
+                               "command 98\nclick 44\nclick 12\ntype 802 \"900\"\nclick 420\n"
+                               "message \"Quorvin INPUT ERROR\" *\nclick 2\nexpect menu 44 checked\n",
+                               ""},
+                    // 3500.0f, 44, 12: the built-in values.
+                    OptionsRun{"SavedBuiltInValues", "command 98\nclick 44\nclick 12\ntype 802 \"3500\"\nclick 420\n",
+                               "\x00\xc0\x5a\x45\x2c\x00\x0c\x00"s},
+                    // 1001.0f, 43, 18, saved with a user open.
+                    OptionsRun{"SavedWithAUserOpen",
+                               kOpenAdult + "command 98\nclick 18\ntype 802 \"1001\"\nclick 420\n"s,
+                               "\x00\x40\x7a\x44\x2b\x00\x12\x00"s}),
     [](const testing::TestParamInfo<OptionsRun>& info) { return std::string(info.param.what); });
 
 TEST(SystemOptionsFile, SavedChoicesAreTheNextRunsStartingState) {

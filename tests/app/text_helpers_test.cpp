@@ -18,8 +18,8 @@ TEST(LeadingNumber, ReadsTheLeadingNumberOnly) {
 }
 
 TEST(LeadingNumber, ReadsWhatTheStandardConversionReads) {
-    for (const char* text : {"12.5", "-12.5", ".5", "-.5", "5.", "1e3", "1e", "1.2.3", "  7", "+3", "-", ".", "-x",
-                             "1e999", "1e-999", "0.1", "00012", "3,4", "7\r\n", "2e+3x", "\t-4"}) {
+    for (const char* text : {"12.5", "-12.5", ".5",    "-.5",    "5.",  "1e3",   "1e",  "1.2.3", "  7",   "+3",  "-",
+                             ".",    "-x",    "1e999", "1e-999", "0.1", "00012", "3,4", "7\r\n", "2e+3x", "\t-4"}) {
         EXPECT_EQ(LeadingNumber(text), std::strtod(text, nullptr)) << text;
     }
 }
@@ -27,7 +27,7 @@ TEST(LeadingNumber, ReadsWhatTheStandardConversionReads) {
 // The standard conversion of today reads these as numbers; typed into a field they are text.
 TEST(LeadingNumber, ReadsOnlyDecimalNumbers) {
     const std::pair<const char*, double> cases[] = {
-        {"nan", 0.0}, {"NAN", 0.0}, {"inf", 0.0}, {"-inf", 0.0}, {"infinity", 0.0},
+        {"nan", 0.0},  {"NAN", 0.0},    {"inf", 0.0},   {"-inf", 0.0},  {"infinity", 0.0},
         {"0x1A", 0.0}, {"-0x1A", -0.0}, {"12x3", 12.0}, {"+.5e1", 5.0},
     };
     for (const auto& [text, expected] : cases) {

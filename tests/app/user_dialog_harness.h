@@ -34,10 +34,12 @@ inline UserDialogRun RunUserDialog(const std::string& resourceName, DialogProced
     return run;
 }
 
-inline UserDialogRun RunUserInformation(const std::string& script, const std::function<void()>& prepare = [] {}) {
+inline UserDialogRun RunUserInformation(
+    const std::string& script, const std::function<void()>& prepare = [] {}) {
     return RunUserDialog("UserInformation", DialogProcedureId::USERDIALOGPROC, script, prepare);
 }
 
-inline UserDialogRun RunUserOpen(const std::string& script, const std::function<void()>& prepare = [] {}) {
+inline UserDialogRun RunUserOpen(
+    const std::string& script, const std::function<void()>& prepare = [] {}) {
     return RunUserDialog("User_Open", DialogProcedureId::USEROPENDIALOGPROC, script, prepare);
 }

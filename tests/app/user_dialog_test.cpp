@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/report.h"
 #include "platform/files.h"
+#include "shell/report.h"
 #include "user/energy_targets.h"
 #include "user/options.h"
 #include "user/rdas.h"
-#include "user/user_record.h"
 #include "user/user_file.h"
+#include "user/user_record.h"
 #include "user_dialog_harness.h"
 #include "working_directory.h"
 
@@ -30,9 +30,7 @@ struct Entries {
     std::string factor = "50";
 };
 
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string TypeEntries(const Entries& entries) {
     return "type 199 " + Quoted(entries.name) + "\ntype 160 " + Quoted(entries.age) + "\ntype 161 " +
@@ -55,14 +53,15 @@ protected:
 };
 
 TEST_F(UserDialogTest, ANewUserOpensWithMaleMediumLightAndFactorFifty) {
-    UserDialogRun run = RunUserInformation(
-        "expect caption \"User Information\"\n"
-        "expect text 199 \"\"\nexpect text 160 \"\"\nexpect text 161 \"\"\nexpect text 162 \"\"\n"
-        "expect text 192 \"50\"\n"
-        "expect checked 102\nexpect unchecked 103\nexpect checked 171\nexpect unchecked 170\n"
-        "expect checked 181\nexpect unchecked 180\n"
-        "type 199 \"" + std::string(45, 'n') + "\"\nexpect text 199 \"" + std::string(39, 'n') + "\"\n",
-        NewUser);
+    UserDialogRun run =
+        RunUserInformation("expect caption \"User Information\"\n"
+                           "expect text 199 \"\"\nexpect text 160 \"\"\nexpect text 161 \"\"\nexpect text 162 \"\"\n"
+                           "expect text 192 \"50\"\n"
+                           "expect checked 102\nexpect unchecked 103\nexpect checked 171\nexpect unchecked 170\n"
+                           "expect checked 181\nexpect unchecked 180\n"
+                           "type 199 \"" +
+                               std::string(45, 'n') + "\"\nexpect text 199 \"" + std::string(39, 'n') + "\"\n",
+                           NewUser);
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
 }
 
@@ -98,9 +97,7 @@ struct AcceptanceCase {
     const char* message;  // nullptr: accepted
 };
 
-void PrintTo(const AcceptanceCase& c, std::ostream* out) {
-    *out << c.what;
-}
+void PrintTo(const AcceptanceCase& c, std::ostream* out) { *out << c.what; }
 
 class AcceptanceSteps : public UserDialogTest, public testing::WithParamInterface<AcceptanceCase> {};
 
@@ -134,36 +131,48 @@ const char* const kFactorRange = "Your personal metabolic rate factor must be be
 
 INSTANTIATE_TEST_SUITE_P(
     UserDialog, AcceptanceSteps,
-    testing::Values(
-        AcceptanceCase{"name empty", With(&Entries::name, ""), "First type in a user name."},
-        AcceptanceCase{"name before age", [] { Entries e; e.name = ""; e.age = ""; return e; }(),
-                       "First type in a user name."},
-        AcceptanceCase{"age empty", With(&Entries::age, ""), "Type in your Age."},
-        AcceptanceCase{"age letters", With(&Entries::age, "abc"), "Type in your Age."},
-        AcceptanceCase{"age 10", With(&Entries::age, "10"), kAgeRange},
-        AcceptanceCase{"age 11", With(&Entries::age, "11"), nullptr},
-        AcceptanceCase{"age 150", With(&Entries::age, "150"), nullptr},
-        AcceptanceCase{"age 151", With(&Entries::age, "151"), kAgeRange},
-        AcceptanceCase{"age negative", With(&Entries::age, "-20"), kAgeRange},
-        AcceptanceCase{"age nan is text", With(&Entries::age, "nan"), "Type in your Age."},
-        AcceptanceCase{"age 1500 reads 150", With(&Entries::age, "1500"), nullptr},
-        AcceptanceCase{"age before height", [] { Entries e; e.age = "5"; e.height = "5"; return e; }(), kAgeRange},
-        AcceptanceCase{"height empty", With(&Entries::height, ""), "Type in your height."},
-        AcceptanceCase{"height 11", With(&Entries::height, "11"), kHeightRange},
-        AcceptanceCase{"height 12", With(&Entries::height, "12"), nullptr},
-        AcceptanceCase{"height 99", With(&Entries::height, "99"), nullptr},
-        AcceptanceCase{"height 100", With(&Entries::height, "100"), kHeightRange},
-        AcceptanceCase{"weight empty", With(&Entries::weight, ""), "Type in your weight."},
-        AcceptanceCase{"weight 9", With(&Entries::weight, "9"), kWeightRange},
-        AcceptanceCase{"weight 10", With(&Entries::weight, "10"), nullptr},
-        AcceptanceCase{"weight 999", With(&Entries::weight, "999"), nullptr},
-        AcceptanceCase{"weight 1000 reads 100", With(&Entries::weight, "1000"), nullptr},
-        AcceptanceCase{"factor empty", With(&Entries::factor, ""), kFactorRange},
-        AcceptanceCase{"factor 0", With(&Entries::factor, "0"), kFactorRange},
-        AcceptanceCase{"factor 1", With(&Entries::factor, "1"), nullptr},
-        AcceptanceCase{"factor 99", With(&Entries::factor, "99"), nullptr},
-        AcceptanceCase{"factor 100", With(&Entries::factor, "100"), kFactorRange},
-        AcceptanceCase{"factor fraction", With(&Entries::factor, "1.9"), nullptr}),
+    testing::Values(AcceptanceCase{"name empty", With(&Entries::name, ""), "First type in a user name."},
+                    AcceptanceCase{"name before age",
+                                   [] {
+                                       Entries e;
+                                       e.name = "";
+                                       e.age = "";
+                                       return e;
+                                   }(),
+                                   "First type in a user name."},
+                    AcceptanceCase{"age empty", With(&Entries::age, ""), "Type in your Age."},
+                    AcceptanceCase{"age letters", With(&Entries::age, "abc"), "Type in your Age."},
+                    AcceptanceCase{"age 10", With(&Entries::age, "10"), kAgeRange},
+                    AcceptanceCase{"age 11", With(&Entries::age, "11"), nullptr},
+                    AcceptanceCase{"age 150", With(&Entries::age, "150"), nullptr},
+                    AcceptanceCase{"age 151", With(&Entries::age, "151"), kAgeRange},
+                    AcceptanceCase{"age negative", With(&Entries::age, "-20"), kAgeRange},
+                    AcceptanceCase{"age nan is text", With(&Entries::age, "nan"), "Type in your Age."},
+                    AcceptanceCase{"age 1500 reads 150", With(&Entries::age, "1500"), nullptr},
+                    AcceptanceCase{"age before height",
+                                   [] {
+                                       Entries e;
+                                       e.age = "5";
+                                       e.height = "5";
+                                       return e;
+                                   }(),
+                                   kAgeRange},
+                    AcceptanceCase{"height empty", With(&Entries::height, ""), "Type in your height."},
+                    AcceptanceCase{"height 11", With(&Entries::height, "11"), kHeightRange},
+                    AcceptanceCase{"height 12", With(&Entries::height, "12"), nullptr},
+                    AcceptanceCase{"height 99", With(&Entries::height, "99"), nullptr},
+                    AcceptanceCase{"height 100", With(&Entries::height, "100"), kHeightRange},
+                    AcceptanceCase{"weight empty", With(&Entries::weight, ""), "Type in your weight."},
+                    AcceptanceCase{"weight 9", With(&Entries::weight, "9"), kWeightRange},
+                    AcceptanceCase{"weight 10", With(&Entries::weight, "10"), nullptr},
+                    AcceptanceCase{"weight 999", With(&Entries::weight, "999"), nullptr},
+                    AcceptanceCase{"weight 1000 reads 100", With(&Entries::weight, "1000"), nullptr},
+                    AcceptanceCase{"factor empty", With(&Entries::factor, ""), kFactorRange},
+                    AcceptanceCase{"factor 0", With(&Entries::factor, "0"), kFactorRange},
+                    AcceptanceCase{"factor 1", With(&Entries::factor, "1"), nullptr},
+                    AcceptanceCase{"factor 99", With(&Entries::factor, "99"), nullptr},
+                    AcceptanceCase{"factor 100", With(&Entries::factor, "100"), kFactorRange},
+                    AcceptanceCase{"factor fraction", With(&Entries::factor, "1.9"), nullptr}),
     [](const testing::TestParamInfo<AcceptanceCase>& info) {
         std::string name = info.param.what;
         for (char& c : name) {
@@ -186,9 +195,8 @@ TEST_F(UserDialogTest, EveryValueIsStoredAsItIsReadEvenWhenRejected) {
     Entries entries;
     entries.name = "Lou";
     entries.age = "10";
-    UserDialogRun run = RunUserInformation("click 104\nclick 172\nclick 183\n" + TypeEntries(entries) +
-                                               "click 190\n" + Rejected(kAgeRange),
-                                           NewUser);
+    UserDialogRun run = RunUserInformation(
+        "click 104\nclick 172\nclick 183\n" + TypeEntries(entries) + "click 190\n" + Rejected(kAgeRange), NewUser);
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_STREQ(gUser.name, "Lou");
     EXPECT_EQ(gUser.age, 10.0f);
@@ -201,15 +209,16 @@ TEST_F(UserDialogTest, EveryValueIsStoredAsItIsReadEvenWhenRejected) {
 TEST_F(UserDialogTest, CancelAfterARejectedAgeDropsTheUser) {
     Entries entries;
     entries.age = "200";
-    UserDialogRun run =
-        RunUserInformation(TypeEntries(entries) + "click 190\n" + Rejected(kAgeRange) + "click 2\nexpect main\n", NewUser);
+    UserDialogRun run = RunUserInformation(
+        TypeEntries(entries) + "click 190\n" + Rejected(kAgeRange) + "click 2\nexpect main\n", NewUser);
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gUser.age, -1.0f);
     EXPECT_STREQ(gUser.name, "");
     EXPECT_FALSE(FileExists(kUserFileName));
 }
 
-class MetabolicCoefficient : public UserDialogTest, public testing::WithParamInterface<std::pair<const char*, float>> {};
+class MetabolicCoefficient : public UserDialogTest,
+                             public testing::WithParamInterface<std::pair<const char*, float>> {};
 
 TEST_P(MetabolicCoefficient, FollowsTheAcceptedFactor) {
     Entries entries;

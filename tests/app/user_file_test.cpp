@@ -10,8 +10,8 @@
 #include "platform/files.h"
 #include "platform/rewrite_faults.h"
 #include "user/energy_targets.h"
-#include "user_dialog_harness.h"
 #include "user/user_record_bytes.h"
+#include "user_dialog_harness.h"
 #include "working_directory.h"
 
 namespace {

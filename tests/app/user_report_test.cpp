@@ -1,6 +1,6 @@
 // The profile report: the user's lines, then the allowances or the note for the young.
-#include "app/report_lines.h"
 #include <gtest/gtest.h>
+#include "app/report_lines.h"
 
 #include <cstring>
 #include <string>
@@ -94,7 +94,8 @@ TEST_F(UserReportTest, EachChoiceHasItsLineAndUnknownValuesTakeTheLast) {
     const ChoiceLines cases[] = {
         {FrameMedium, CategoryMale, ActivitySedentary, "FRAME SIZE: medium", "SEX: male", "ACTIVITY LEVEL: sedentary"},
         {FrameLarge, CategoryFemale, ActivityLight, "FRAME SIZE: large", "SEX: female", "ACTIVITY LEVEL: light"},
-        {7, CategoryPregnant, ActivityVigorous, "FRAME SIZE: large", "SEX: female (pregnant)", "ACTIVITY LEVEL: vigorous"},
+        {7, CategoryPregnant, ActivityVigorous, "FRAME SIZE: large", "SEX: female (pregnant)",
+         "ACTIVITY LEVEL: vigorous"},
         {-1, CategoryLactatingSecondHalf, 5, "FRAME SIZE: large", "SEX: female (lactating, 2nd 6 months)",
          "ACTIVITY LEVEL: vigorous"},
         {FrameSmall, -1, -1, "FRAME SIZE: small", "SEX: female (lactating, 2nd 6 months)", "ACTIVITY LEVEL: vigorous"},

@@ -58,8 +58,7 @@ inline std::vector<std::uint8_t> DibBytes(const BmpSpec& spec, int storedHeight)
 
 inline std::vector<std::uint8_t> BmpBytes(const BmpSpec& spec) {
     const std::vector<std::uint8_t> dib = DibBytes(spec, spec.topDown ? -spec.height : spec.height);
-    const std::uint32_t pixelOffset =
-        14 + 40 + static_cast<std::uint32_t>(4 * spec.palette.size());
+    const std::uint32_t pixelOffset = 14 + 40 + static_cast<std::uint32_t>(4 * spec.palette.size());
     std::vector<std::uint8_t> out = {'B', 'M'};
     PutLe(out, static_cast<std::uint32_t>(14 + dib.size()), 4);
     PutLe(out, 0, 4);

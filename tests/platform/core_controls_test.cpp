@@ -15,11 +15,12 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
-        resources.dialogs.push_back(Dialog(
-            "CONTROLS", {Item(ControlKind::ListBox, 1, LBS_SORT | LBS_NOTIFY), Item(ControlKind::ListBox, 2, LBS_NOTIFY),
-                         Item(ControlKind::ListBox, 3, LBS_MULTIPLESEL | LBS_NOTIFY), Item(ControlKind::Edit, 4, 0),
-                         Item(ControlKind::Button, 5, BS_RADIOBUTTON, "Radio"),
-                         Item(ControlKind::Button, 6, BS_CHECKBOX, "Check")}));
+        resources.dialogs.push_back(
+            Dialog("CONTROLS",
+                   {Item(ControlKind::ListBox, 1, LBS_SORT | LBS_NOTIFY), Item(ControlKind::ListBox, 2, LBS_NOTIFY),
+                    Item(ControlKind::ListBox, 3, LBS_MULTIPLESEL | LBS_NOTIFY), Item(ControlKind::Edit, 4, 0),
+                    Item(ControlKind::Button, 5, BS_RADIOBUTTON, "Radio"),
+                    Item(ControlKind::Button, 6, BS_CHECKBOX, "Check")}));
         resources.dialogs.back().style |= WS_VISIBLE;
         CreateMain();
         dialog = CreateDialog(GetProgramInstance(), "Controls", main, LoggingProc);
@@ -53,7 +54,8 @@ protected:
 TEST_F(CoreControlsTest, SortedListStaysInCaseInsensitiveOrderAsItFills) {
     for (const char* text : {"banana", "Apple", "cherry", "apple pie", "BANANA SPLIT", "4 grains", "(raw) nuts"})
         ListBox_AddString(sorted, text);
-    EXPECT_EQ(Items(sorted), (Texts{"(raw) nuts", "4 grains", "Apple", "apple pie", "banana", "BANANA SPLIT", "cherry"}));
+    EXPECT_EQ(Items(sorted),
+              (Texts{"(raw) nuts", "4 grains", "Apple", "apple pie", "banana", "BANANA SPLIT", "cherry"}));
     EXPECT_EQ(4, ListBox_AddString(sorted, "apricot"));
     for (const char* text : {"b", "a", "c"}) ListBox_AddString(plain, text);
     EXPECT_EQ(Items(plain), (Texts{"b", "a", "c"}));
@@ -110,9 +112,9 @@ TEST_F(CoreControlsTest, FindStringMatchesPrefixesWithoutCaseFromAfterTheStartWr
         int prefix;
         int exact;
     };
-    for (const Case& c : {Case{-1, "BE", 0, LB_ERR}, Case{0, "be", 3, LB_ERR}, Case{3, "be", 0, LB_ERR},
-                          Case{1, "bread", 1, 1}, Case{-1, "BUTTER", 2, 2}, Case{-1, "butters", LB_ERR, LB_ERR},
-                          Case{2, "beef", 0, 0}}) {
+    for (const Case& c :
+         {Case{-1, "BE", 0, LB_ERR}, Case{0, "be", 3, LB_ERR}, Case{3, "be", 0, LB_ERR}, Case{1, "bread", 1, 1},
+          Case{-1, "BUTTER", 2, 2}, Case{-1, "butters", LB_ERR, LB_ERR}, Case{2, "beef", 0, 0}}) {
         EXPECT_EQ(c.prefix, ListBox_FindString(plain, c.startAfter, c.text)) << c.startAfter << " " << c.text;
         EXPECT_EQ(c.exact, ListBox_FindStringExact(plain, c.startAfter, c.text)) << c.startAfter << " " << c.text;
     }
@@ -161,7 +163,8 @@ TEST_F(CoreControlsTest, UserSelectionNotifiesNotifyingLists) {
     EXPECT_EQ(0, ListBox_GetSel(multiple, 1));
     EXPECT_EQ(0, ListBox_GetCurSel(plain));
     // LBN_SETFOCUS 4, LBN_SELCHANGE 1, LBN_KILLFOCUS 5, LBN_DBLCLK 2.
-    EXPECT_EQ(Commands(), (Texts{"command 3 4", "command 3 1", "command 3 5", "command 2 4", "command 2 1", "command 2 2"}));
+    EXPECT_EQ(Commands(),
+              (Texts{"command 3 4", "command 3 1", "command 3 5", "command 2 4", "command 2 1", "command 2 2"}));
 }
 
 TEST_F(CoreControlsTest, RedrawOffHoldsTheItemsNotification) {

@@ -51,10 +51,10 @@ class CoreDialogTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        resources.dialogs.push_back(Dialog("FORM", {Item(ControlKind::Edit, 101, 0), Item(ControlKind::Edit, 102, 0),
-                                                    Item(ControlKind::Button, 103, BS_PUSHBUTTON, "End"),
-                                                    Item(ControlKind::Button, 104, BS_PUSHBUTTON, "Quit"),
-                                                    Item(ControlKind::Edit, 105, 0)}));
+        resources.dialogs.push_back(
+            Dialog("FORM", {Item(ControlKind::Edit, 101, 0), Item(ControlKind::Edit, 102, 0),
+                            Item(ControlKind::Button, 103, BS_PUSHBUTTON, "End"),
+                            Item(ControlKind::Button, 104, BS_PUSHBUTTON, "Quit"), Item(ControlKind::Edit, 105, 0)}));
         resources.dialogs.push_back(Dialog("OUTER", {Item(ControlKind::Button, 50, BS_PUSHBUTTON, "More")}));
         resources.dialogs.push_back(Dialog("INNER", {Item(ControlKind::Edit, 60, 0)}));
         CreateMain();

@@ -23,8 +23,10 @@ inline std::string Describe(UINT message, WPARAM wParam) {
     case WM_COMMAND: return "command " + std::to_string(LOWORD(wParam)) + " " + std::to_string(HIWORD(wParam));
     case WM_SIZE: return "size " + std::to_string(wParam);
     case WM_PAINT: return "paint";
-    case WM_VSCROLL: return "vscroll " + std::to_string(LOWORD(wParam)) + " " + std::to_string(GET_WM_SCROLL_POS(wParam));
-    case WM_HSCROLL: return "hscroll " + std::to_string(LOWORD(wParam)) + " " + std::to_string(GET_WM_SCROLL_POS(wParam));
+    case WM_VSCROLL:
+        return "vscroll " + std::to_string(LOWORD(wParam)) + " " + std::to_string(GET_WM_SCROLL_POS(wParam));
+    case WM_HSCROLL:
+        return "hscroll " + std::to_string(LOWORD(wParam)) + " " + std::to_string(GET_WM_SCROLL_POS(wParam));
     case WM_DESTROY: return "destroy";
     case WM_CLOSE: return "close";
     default: return "";

@@ -197,9 +197,7 @@ TEST_F(CoreWindowTest, ASecondRunGetsAPreviousInstanceAndFindsItsClass) {
     EXPECT_EQ(2, RunCount);
 }
 
-int StoppedMain(HINSTANCE, HINSTANCE, const std::string&, int) {
-    StopProgram(4);
-}
+int StoppedMain(HINSTANCE, HINSTANCE, const std::string&, int) { StopProgram(4); }
 
 TEST_F(CoreWindowTest, StopProgramUnwindsToRunProgram) { EXPECT_EQ(4, RunProgram(driver, resources, StoppedMain)); }
 }  // namespace

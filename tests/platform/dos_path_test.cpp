@@ -28,7 +28,7 @@ TEST_F(DosPathTest, MapsDrivesAndNamesIntoTheirDirectories) {
         {"A:\\copyall.bat", "a/copyall.bat"},
         {"a:\\x\\y", "a/x/y"},
         {"A:", "a"},
-        {"A:x\\y", "a/x/y"},  // not the current drive: from its root
+        {"A:x\\y", "a/x/y"},   // not the current drive: from its root
         {"C:x", "c/games/x"},  // the current drive: from its current directory
         {"x\\y", "c/games/x/y"},
         {"\\x", "c/x"},

@@ -39,11 +39,12 @@ protected:
 TEST_F(ExecTest, ABatchFileGetsItsArgumentsWordForWordWithoutAShell) {
     WorkingDirectory::Write(directory() / "a/copyall.bat", kRecorder);
     WorkingDirectory::Write(directory() / "here/present", "");
-    const std::string commandLine =
-        "A:\\copyall.bat A:\\*.* C:\\My  Dir \"quoted\" it's;touch semicolon $(touch dollar) `touch backtick` * \t$HOME";
+    const std::string commandLine = "A:\\copyall.bat A:\\*.* C:\\My  Dir \"quoted\" it's;touch semicolon $(touch "
+                                    "dollar) `touch backtick` * \t$HOME";
     EXPECT_EQ(WinExec(commandLine, SW_SHOWNORMAL), kExecStarted);
-    EXPECT_EQ(RecordedArguments(),
-              "A:\\*.*\nC:\\My\nDir\n\"quoted\"\nit's;touch\nsemicolon\n$(touch\ndollar)\n`touch\nbacktick`\n*\n$HOME\n");
+    EXPECT_EQ(
+        RecordedArguments(),
+        "A:\\*.*\nC:\\My\nDir\n\"quoted\"\nit's;touch\nsemicolon\n$(touch\ndollar)\n`touch\nbacktick`\n*\n$HOME\n");
     for (const char* made : {"semicolon", "dollar)", "dollar", "backtick`", "backtick"}) {
         EXPECT_FALSE(fs::exists(directory() / "here" / made)) << made;
     }

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/files.h"
 #include "app/working_directory.h"
+#include "platform/files.h"
 
 namespace {
 

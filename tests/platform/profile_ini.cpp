@@ -57,9 +57,7 @@ struct IniCase {
     std::string expected;
 };
 
-void PrintTo(const IniCase& c, std::ostream* out) {
-    *out << c.what;
-}
+void PrintTo(const IniCase& c, std::ostream* out) { *out << c.what; }
 
 class ProfileParsingTest : public ProfileTest, public ::testing::WithParamInterface<IniCase> {};
 
@@ -86,17 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"empty value is a value", "[windows]\ndevice=\n", "windows", "device", ""},
         IniCase{"other section", "[devices]\ndevice=a,b,c\n", "windows", "device", "FALLBACK"},
         IniCase{"key before any section", "device=a,b,c\n[windows]\nload=\n", "windows", "device", "FALLBACK"},
-        IniCase{"section ends at the next", "[windows]\nload=x\n[ports]\ndevice=a\n", "windows", "device",
-                "FALLBACK"},
+        IniCase{"section ends at the next", "[windows]\nload=x\n[ports]\ndevice=a\n", "windows", "device", "FALLBACK"},
         IniCase{"garbage lines skipped", "[windows]\nnonsense\n\x01\x02\xff\xfe\n=orphan\ndevice=ok\n", "windows",
                 "device", "ok"},
         IniCase{"no final line end", "[windows]\ndevice=last", "windows", "device", "last"},
-        IniCase{"a huge line is skipped", "[windows]\n" + kHugeLine + "\ndevice=after\n", "windows", "device",
-                "after"},
-        IniCase{"a huge value is no value", "[windows]\ndevice=" + kHugeLine + "\n", "windows", "device",
-                "FALLBACK"},
-        IniCase{"binary bytes", "\0\xff[win\0dows]\n\0device=\x80\n"s, "windows", "device",
-                "FALLBACK"},
+        IniCase{"a huge line is skipped", "[windows]\n" + kHugeLine + "\ndevice=after\n", "windows", "device", "after"},
+        IniCase{"a huge value is no value", "[windows]\ndevice=" + kHugeLine + "\n", "windows", "device", "FALLBACK"},
+        IniCase{"binary bytes", "\0\xff[win\0dows]\n\0device=\x80\n"s, "windows", "device", "FALLBACK"},
         IniCase{"empty file", "", "windows", "device", "FALLBACK"}),
     [](const auto& info) {
         std::string name;
@@ -104,9 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(ProfileTest, AMissingFileGivesTheFallback) {
-    EXPECT_EQ(Device(), ",,,");
-}
+TEST_F(ProfileTest, AMissingFileGivesTheFallback) { EXPECT_EQ(Device(), ",,,"); }
 
 TEST_F(ProfileTest, TheFileIsReadAtEachCall) {
     WorkingDirectory::Write("win.ini", "[windows]\ndevice=one,text,a.txt\n");

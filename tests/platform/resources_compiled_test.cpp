@@ -74,8 +74,8 @@ TEST(CompiledResources, MainMenuHoldsEveryPopupItemAndSeparatorInOrder) {
         const char* popupText = popup.text.c_str();
         for (const MenuItemTemplate& item : popup.children) {
             EXPECT_EQ(item.flags & ~(MF_GRAYED | MF_SEPARATOR), 0u) << item.text;
-            rows.push_back({popupText, item.flags & MF_SEPARATOR ? 0 : item.id, item.text.c_str(),
-                            (item.flags & MF_GRAYED) != 0});
+            rows.push_back(
+                {popupText, item.flags & MF_SEPARATOR ? 0 : item.id, item.text.c_str(), (item.flags & MF_GRAYED) != 0});
             popupText = nullptr;
         }
     }

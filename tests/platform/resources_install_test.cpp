@@ -43,14 +43,15 @@ TEST(InstallResources, MessageDialogShowsTheStepsInOrderAndOk) {
     for (const DialogItemTemplate& item : dialog->items) {
         if (item.kind == ControlKind::Static) texts.push_back(item.text);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "ADDING QUORVIN TO A PROGRAM GROUP:",
-                         "By adding Quorvin to a program group, you can start the program by merely clicking on its icon.",
-                         "1. Open the program group where you want to place Quorvin.",
-                         "2. Choose the Program Manager, FILE menu, NEW.. option.",
-                         "3. Add Item 'Quorvin' to the group, specifying Quorvin's path in",
-                         "the command line (eg. 'C:\\QUORVIN\\QUORVIN.EXE').",
-                     }));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "ADDING QUORVIN TO A PROGRAM GROUP:",
+                  "By adding Quorvin to a program group, you can start the program by merely clicking on its icon.",
+                  "1. Open the program group where you want to place Quorvin.",
+                  "2. Choose the Program Manager, FILE menu, NEW.. option.",
+                  "3. Add Item 'Quorvin' to the group, specifying Quorvin's path in",
+                  "the command line (eg. 'C:\\QUORVIN\\QUORVIN.EXE').",
+              }));
     const DialogItemTemplate* ok = FindItem(*dialog, 1);
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text, "OK");

@@ -80,7 +80,8 @@ TEST_P(ResourceScriptControls, GetKindStyleTextAndPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Statements, ResourceScriptControls,
     testing::Values(
-        ControlCase{R"(LTEXT "Name:", -1, 1, 2, 30, 40)", ControlKind::Static, kChild | SS_LEFT | WS_GROUP, "Name:", -1},
+        ControlCase{R"(LTEXT "Name:", -1, 1, 2, 30, 40)", ControlKind::Static, kChild | SS_LEFT | WS_GROUP,
+                    "Name:", -1},
         ControlCase{R"(RTEXT "Right", 5, 1, 2, 30, 40)", ControlKind::Static, kChild | SS_RIGHT | WS_GROUP, "Right", 5},
         ControlCase{R"(CTEXT "Mid", 6, 1, 2, 30, 40)", ControlKind::Static, kChild | SS_CENTER | WS_GROUP, "Mid", 6},
         ControlCase{"EDITTEXT 201, 1, 2, 30, 40", ControlKind::Edit,
@@ -112,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kChild | BS_AUTOCHECKBOX | WS_DISABLED, "Box", 8},
         ControlCase{R"(CONTROL "", 9, "listbox", LBS_STANDARD, 1, 2, 30, 40)", ControlKind::ListBox,
                     kChild | LBS_STANDARD, "", 9},
-        ControlCase{R"(CONTROL "", 10, "SCROLLBAR", SBS_VERT, 1, 2, 30, 40)", ControlKind::ScrollBar,
-                    kChild | SBS_VERT, "", 10},
+        ControlCase{R"(CONTROL "", 10, "SCROLLBAR", SBS_VERT, 1, 2, 30, 40)", ControlKind::ScrollBar, kChild | SBS_VERT,
+                    "", 10},
         ControlCase{R"(CONTROL "Tab\tbed", 11, "static", SS_CENTER, 1, 2, 30, 40)", ControlKind::Static,
                     kChild | SS_CENTER, "Tab\tbed", 11}));
 
@@ -311,7 +312,9 @@ Pic BITMAP "pic.bmp"
 Pic ICON "pic.ico"
 )";
 
-int LineCount(const std::string& script) { return 1 + static_cast<int>(std::count(script.begin(), script.end(), '\n')); }
+int LineCount(const std::string& script) {
+    return 1 + static_cast<int>(std::count(script.begin(), script.end(), '\n'));
+}
 
 // A fault is "LINE: message" with a line inside the script.
 void ExpectCleanAnswer(const std::string& script, const ResourceFiles& files) {
@@ -364,9 +367,9 @@ TEST(ResourceScriptDamage, RandomMutationsAnswerCleanly) {
             const std::size_t at = random() % script.size();
             const char c = random() % 2 ? alphabet[random() % alphabet.size()] : static_cast<char>(random() % 256);
             switch (random() % 3) {
-                case 0: script[at] = c; break;
-                case 1: script.insert(script.begin() + static_cast<long>(at), c); break;
-                default: script.erase(at, 1 + random() % 8); break;
+            case 0: script[at] = c; break;
+            case 1: script.insert(script.begin() + static_cast<long>(at), c); break;
+            default: script.erase(at, 1 + random() % 8); break;
             }
         }
         SCOPED_TRACE(script);

@@ -103,9 +103,7 @@ struct StepFault {
     bool newFileInPlace;
 };
 
-void PrintTo(const StepFault& fault, std::ostream* out) {
-    *out << fault.name;
-}
+void PrintTo(const StepFault& fault, std::ostream* out) { *out << fault.name; }
 
 class RewriteFaultTest : public RewriteTest, public ::testing::WithParamInterface<StepFault> {};
 

@@ -24,7 +24,6 @@ inline bool CopyAll(std::FILE* from, std::FILE* to) {
 }
 
 inline std::function<bool(std::FILE*, std::FILE*)> AppendRecord(const std::string& record) {
-    return [record](std::FILE* from, std::FILE* to) {
-        return CopyAll(from, to) && std::fputs(record.c_str(), to) >= 0;
-    };
+    return
+        [record](std::FILE* from, std::FILE* to) { return CopyAll(from, to) && std::fputs(record.c_str(), to) >= 0; };
 }

@@ -55,13 +55,9 @@ struct CrashPoint {
     std::optional<RewriteStep> before;  // none: halfway through writing the scratch file
 };
 
-void PrintTo(const CrashPoint& point, std::ostream* out) {
-    *out << point.name;
-}
+void PrintTo(const CrashPoint& point, std::ostream* out) { *out << point.name; }
 
-void PrintTo(Death death, std::ostream* out) {
-    *out << (death == Death::Kill ? "killed" : "exited");
-}
+void PrintTo(Death death, std::ostream* out) { *out << (death == Death::Kill ? "killed" : "exited"); }
 
 const CrashPoint kCrashPoints[] = {
     {"Lock", RewriteStep::Lock},

@@ -70,8 +70,8 @@ inline void ClickWidget(QWidget* widget, bool twice = false) {
     QPointF centre = QRectF(widget->rect()).center();
     QPointF global = widget->mapToGlobal(centre);
     auto send = [&](QEvent::Type type) {
-        QMouseEvent event(type, centre, global, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent event(type, centre, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &event);
     };
     send(QEvent::MouseButtonPress);

@@ -87,7 +87,8 @@ protected:
         return qobject_cast<Widget*>(desktop.driver().controlWidget(GetDlgItem(dialog(), id)));
     }
     bool saw(int id, int code) const {
-        return std::find(gSeen.commands.begin(), gSeen.commands.end(), std::make_pair(id, code)) != gSeen.commands.end();
+        return std::find(gSeen.commands.begin(), gSeen.commands.end(), std::make_pair(id, code)) !=
+               gSeen.commands.end();
     }
 
     ResourceSet resources = ParsedResources(kScript);

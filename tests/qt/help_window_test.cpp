@@ -11,9 +11,8 @@
 
 namespace {
 
-const char* const kHelp =
-    "# Planner Help\n\nChoose a topic.\n\n## Getting started\n\nFirst steps.\n\n"
-    "```\n## not a topic\n```\n\n## User > New\n\nMaking a *profile*.\n";
+const char* const kHelp = "# Planner Help\n\nChoose a topic.\n\n## Getting started\n\nFirst steps.\n\n"
+                          "```\n## not a topic\n```\n\n## User > New\n\nMaking a *profile*.\n";
 
 // The anchors set on the document's text, in order.
 QStringList AnchorNames(const QTextDocument& doc) {

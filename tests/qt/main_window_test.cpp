@@ -33,9 +33,7 @@ Seen gSeen;
 
 LRESULT TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        SetScrollRange(window, SB_VERT, 0, 10, FALSE);
-        return 0;
+    case WM_CREATE: SetScrollRange(window, SB_VERT, 0, 10, FALSE); return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
@@ -45,17 +43,10 @@ LRESULT TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         EndPaint(window, &paint);
         return 0;
     }
-    case WM_COMMAND:
-        gSeen.commands.push_back(GET_WM_COMMAND_ID(wParam));
-        return 0;
-    case WM_VSCROLL:
-        gSeen.verticalScrolls.push_back(GET_WM_SCROLL_CODE(wParam));
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case WM_COMMAND: gSeen.commands.push_back(GET_WM_COMMAND_ID(wParam)); return 0;
+    case WM_VSCROLL: gSeen.verticalScrolls.push_back(GET_WM_SCROLL_CODE(wParam)); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

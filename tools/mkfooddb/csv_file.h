@@ -8,8 +8,8 @@
 namespace fooddb {
 
 struct CsvRow {
-  int line = 0;  // line of the file on which the row starts, from 1
-  std::vector<std::string> fields;
+    int line = 0;  // line of the file on which the row starts, from 1
+    std::vector<std::string> fields;
 };
 
 // Comma-separated rows with optional double-quoted fields ("" inside quotes is one quote);

@@ -9,11 +9,11 @@ namespace fooddb {
 namespace {
 
 struct FixtureFood {
-  const char* name;
-  const char* tag;
-  int category;
-  const char* serving;
-  const char* values;  // the 37 values, comma-separated
+    const char* name;
+    const char* tag;
+    int category;
+    const char* serving;
+    const char* values;  // the 37 values, comma-separated
 };
 
 // Values per 100 g roughly as published; only their layout matters to the tests.
@@ -44,23 +44,23 @@ constexpr FixtureFood kFoods[] = {
 }  // namespace
 
 std::vector<FoodEntry> FixtureFoods() {
-  std::vector<FoodEntry> entries;
-  for (const auto& food : kFoods) {
-    FoodEntry entry;
-    entry.name = food.name;
-    entry.tag = food.tag;
-    entry.category = food.category;
-    entry.serving = food.serving;
-    entry.origin = std::string("fixture food ") + food.name;
-    std::istringstream values(food.values);
-    for (auto& value : entry.values) std::getline(values, value, ',');
-    entries.push_back(std::move(entry));
-  }
-  return entries;
+    std::vector<FoodEntry> entries;
+    for (const auto& food : kFoods) {
+        FoodEntry entry;
+        entry.name = food.name;
+        entry.tag = food.tag;
+        entry.category = food.category;
+        entry.serving = food.serving;
+        entry.origin = std::string("fixture food ") + food.name;
+        std::istringstream values(food.values);
+        for (auto& value : entry.values) std::getline(values, value, ',');
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
 void WriteFixtureFoodDatabase(const std::filesystem::path& directory) {
-  BuildAndWriteFoodDatabase(FixtureFoods(), directory);
+    BuildAndWriteFoodDatabase(FixtureFoods(), directory);
 }
 
 }  // namespace fooddb

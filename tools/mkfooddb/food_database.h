@@ -16,9 +16,9 @@ inline constexpr const char* kCategoryTableFileName = "cattable.dat";
 
 // The three files as their bytes on disk.
 struct FoodDatabase {
-  std::string foods;          // record lines sorted by name, CR LF ended
-  std::string categoryIndex;  // per category 0 to 82, the byte offset of its run in categoryTable
-  std::string categoryTable;  // per category, the offsets of its record lines, ended by -1
+    std::string foods;          // record lines sorted by name, CR LF ended
+    std::string categoryIndex;  // per category 0 to 82, the byte offset of its run in categoryTable
+    std::string categoryTable;  // per category, the offsets of its record lines, ended by -1
 };
 
 // Numbers the foods in name order and lays out the records and the category runs. Refuses two

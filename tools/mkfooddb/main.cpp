@@ -21,61 +21,61 @@ constexpr const char* kUsage =
     "  --counts        print how many foods each category holds\n";
 
 struct Options {
-  std::filesystem::path out;
-  std::vector<fooddb::FoodEntry> entries;
-  bool counts = false;
+    std::filesystem::path out;
+    std::vector<fooddb::FoodEntry> entries;
+    bool counts = false;
 };
 
 Options ParseOptions(int argc, char** argv) {
-  Options options;
-  auto argument = [&](int& i) -> std::string {
-    if (i + 1 >= argc) throw fooddb::InputError(std::string(argv[i]) + " needs more arguments");
-    return argv[++i];
-  };
-  for (int i = 1; i < argc; ++i) {
-    const std::string option = argv[i];
-    if (option == "--out") {
-      options.out = argument(i);
-    } else if (option == "--compositions") {
-      const auto table = argument(i);
-      const auto mapping = argument(i);
-      auto entries = fooddb::ReadCompositionTable(table, mapping);
-      options.entries.insert(options.entries.end(), entries.begin(), entries.end());
-    } else if (option == "--table") {
-      const auto tag = argument(i);
-      const auto file = argument(i);
-      auto entries = fooddb::ReadNutrientCsv(file, tag);
-      options.entries.insert(options.entries.end(), entries.begin(), entries.end());
-    } else if (option == "--counts") {
-      options.counts = true;
-    } else {
-      throw fooddb::InputError("unknown option " + option + "\n" + kUsage);
+    Options options;
+    auto argument = [&](int& i) -> std::string {
+        if (i + 1 >= argc) throw fooddb::InputError(std::string(argv[i]) + " needs more arguments");
+        return argv[++i];
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--out") {
+            options.out = argument(i);
+        } else if (option == "--compositions") {
+            const auto table = argument(i);
+            const auto mapping = argument(i);
+            auto entries = fooddb::ReadCompositionTable(table, mapping);
+            options.entries.insert(options.entries.end(), entries.begin(), entries.end());
+        } else if (option == "--table") {
+            const auto tag = argument(i);
+            const auto file = argument(i);
+            auto entries = fooddb::ReadNutrientCsv(file, tag);
+            options.entries.insert(options.entries.end(), entries.begin(), entries.end());
+        } else if (option == "--counts") {
+            options.counts = true;
+        } else {
+            throw fooddb::InputError("unknown option " + option + "\n" + kUsage);
+        }
     }
-  }
-  if (options.out.empty()) throw fooddb::InputError(std::string("no --out directory\n") + kUsage);
-  return options;
+    if (options.out.empty()) throw fooddb::InputError(std::string("no --out directory\n") + kUsage);
+    return options;
 }
 
 void PrintCounts(const std::vector<fooddb::FoodEntry>& entries) {
-  std::vector<int> counts(kIndexedCategoryCount, 0);
-  for (const auto& entry : entries) ++counts[entry.category];
-  for (int k = 0; k < kIndexedCategoryCount; ++k) {
-    std::printf("%2d %-18s %d\n", k, std::string(CategoryNames[k]).c_str(), counts[k]);
-  }
+    std::vector<int> counts(kIndexedCategoryCount, 0);
+    for (const auto& entry : entries) ++counts[entry.category];
+    for (int k = 0; k < kIndexedCategoryCount; ++k) {
+        std::printf("%2d %-18s %d\n", k, std::string(CategoryNames[k]).c_str(), counts[k]);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    auto options = ParseOptions(argc, argv);
-    if (options.counts) PrintCounts(options.entries);
-    const auto foods = options.entries.size();
-    fooddb::BuildAndWriteFoodDatabase(std::move(options.entries), options.out);
-    std::printf("mkfooddb: %zu foods written to %s\n", foods, options.out.string().c_str());
-    return 0;
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "mkfooddb: %s\n", error.what());
-    return 1;
-  }
+    try {
+        auto options = ParseOptions(argc, argv);
+        if (options.counts) PrintCounts(options.entries);
+        const auto foods = options.entries.size();
+        fooddb::BuildAndWriteFoodDatabase(std::move(options.entries), options.out);
+        std::printf("mkfooddb: %zu foods written to %s\n", foods, options.out.string().c_str());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mkfooddb: %s\n", error.what());
+        return 1;
+    }
 }

@@ -14,10 +14,10 @@ namespace {
 
 std::string HelpCommandName(UINT command) {
     switch (command) {
-        case HELP_CONTEXT: return "context";
-        case HELP_QUIT: return "quit";
-        case HELP_INDEX: return "index";
-        default: return std::to_string(command);
+    case HELP_CONTEXT: return "context";
+    case HELP_QUIT: return "quit";
+    case HELP_INDEX: return "index";
+    default: return std::to_string(command);
     }
 }
 

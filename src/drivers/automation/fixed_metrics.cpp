@@ -14,10 +14,10 @@ TEXTMETRIC FixedTextMetrics() {
 
 int FixedDeviceCaps(int index) {
     switch (index) {
-        case HORZRES: return kScreenWidth;
-        case VERTRES: return kScreenHeight;
-        case LOGPIXELSX:
-        case LOGPIXELSY: return kPixelsPerInch;
-        default: return 0;
+    case HORZRES: return kScreenWidth;
+    case VERTRES: return kScreenHeight;
+    case LOGPIXELSX:
+    case LOGPIXELSY: return kPixelsPerInch;
+    default: return 0;
     }
 }

@@ -5,21 +5,21 @@
 
 namespace {
 
-bool IsMultipleSelection(const WindowState& list) {
-    return list.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
-}
+bool IsMultipleSelection(const WindowState& list) { return list.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL); }
 
 LineOutcome PostedOrRefused(const std::string& refusal) {
     return refusal.empty() ? CarriedOut() : CannotCarryOut(refusal);
 }
 
 LineOutcome ResolveItems(const ScriptLine& line, const WindowState& list, std::vector<int>& positions) {
-    if (list.kind != WindowKind::ListBox) return CannotCarryOut("control " + std::to_string(line.id) + " is not a list box");
+    if (list.kind != WindowKind::ListBox)
+        return CannotCarryOut("control " + std::to_string(line.id) + " is not a list box");
     if (line.op == ScriptOp::Select && !IsMultipleSelection(list) && line.items.size() != 1)
         return CannotCarryOut("list " + std::to_string(line.id) + " takes one item at a time");
     for (const ItemRef& item : line.items) {
         int position = FindListItem(list, item);
-        if (position < 0) return CannotCarryOut("no item " + DescribeItem(item) + " in list " + std::to_string(line.id));
+        if (position < 0)
+            return CannotCarryOut("no item " + DescribeItem(item) + " in list " + std::to_string(line.id));
         positions.push_back(position);
     }
     return CarriedOut();
@@ -32,12 +32,12 @@ LineOutcome DeliverToControl(const ScriptLine& line, HWND window) {
     const WindowState* state = FindWindowState(control);
     if (!state) return CannotCarryOut("no control " + std::to_string(line.id) + " in " + DescribeWindow(window));
     switch (line.op) {
-        case ScriptOp::Click: return PostedOrRefused(PostClick(control));
-        case ScriptOp::Type: return PostedOrRefused(PostTyping(control, line.texts[0]));
-        case ScriptOp::Focus: return PostedOrRefused(PostFocus(control));
-        case ScriptOp::ScrollControl:
-            return PostedOrRefused(PostScroll(control, SB_CTL, line.scrollCode, line.scrollPosition));
-        default: break;
+    case ScriptOp::Click: return PostedOrRefused(PostClick(control));
+    case ScriptOp::Type: return PostedOrRefused(PostTyping(control, line.texts[0]));
+    case ScriptOp::Focus: return PostedOrRefused(PostFocus(control));
+    case ScriptOp::ScrollControl:
+        return PostedOrRefused(PostScroll(control, SB_CTL, line.scrollCode, line.scrollPosition));
+    default: break;
     }
     std::vector<int> positions;
     LineOutcome resolved = ResolveItems(line, *state, positions);
@@ -52,16 +52,16 @@ LineOutcome DeliverInput(const ScriptLine& line) {
     HWND main = MainWindow();
     HWND window = ActiveInputWindow();
     switch (line.op) {
-        case ScriptOp::Command: return PostedOrRefused(PostMenuCommand(main, static_cast<UINT>(line.id)));
-        case ScriptOp::Key:
-            if (!IsDialog(window)) return CannotCarryOut("no dialog is open");
-            return PostedOrRefused(PostKey(window, line.key));
-        case ScriptOp::ScrollWindow:
-            return PostedOrRefused(PostScroll(main, line.bar, line.scrollCode, line.scrollPosition));
-        case ScriptOp::Resize: return PostedOrRefused(PostResize(main, line.width, line.height));
-        case ScriptOp::Minimize: return PostedOrRefused(PostMinimize(main));
-        case ScriptOp::Restore: return PostedOrRefused(PostRestore(main));
-        case ScriptOp::Close: return PostedOrRefused(PostClose(window));
-        default: return DeliverToControl(line, window);
+    case ScriptOp::Command: return PostedOrRefused(PostMenuCommand(main, static_cast<UINT>(line.id)));
+    case ScriptOp::Key:
+        if (!IsDialog(window)) return CannotCarryOut("no dialog is open");
+        return PostedOrRefused(PostKey(window, line.key));
+    case ScriptOp::ScrollWindow:
+        return PostedOrRefused(PostScroll(main, line.bar, line.scrollCode, line.scrollPosition));
+    case ScriptOp::Resize: return PostedOrRefused(PostResize(main, line.width, line.height));
+    case ScriptOp::Minimize: return PostedOrRefused(PostMinimize(main));
+    case ScriptOp::Restore: return PostedOrRefused(PostRestore(main));
+    case ScriptOp::Close: return PostedOrRefused(PostClose(window));
+    default: return DeliverToControl(line, window);
     }
 }

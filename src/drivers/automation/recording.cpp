@@ -10,18 +10,17 @@ namespace {
 
 RECT BoundsOf(const DrawCall& call) {
     switch (call.kind) {
-        case DrawCall::Kind::Text: {
-            SIZE extent = FixedTextExtent(call.text);
-            return RECT{call.from.x, call.from.y, call.from.x + extent.cx, call.from.y + extent.cy};
-        }
-        case DrawCall::Kind::Bitmap:
-            return RECT{call.from.x, call.from.y, call.from.x + call.to.x, call.from.y + call.to.y};
-        case DrawCall::Kind::Line:
-            // A line is one pixel wide; count its last pixel in.
-            return RECT{std::min(call.from.x, call.to.x), std::min(call.from.y, call.to.y),
-                        std::max(call.from.x, call.to.x) + 1, std::max(call.from.y, call.to.y) + 1};
-        default:
-            return RECT{call.from.x, call.from.y, call.to.x, call.to.y};
+    case DrawCall::Kind::Text: {
+        SIZE extent = FixedTextExtent(call.text);
+        return RECT{call.from.x, call.from.y, call.from.x + extent.cx, call.from.y + extent.cy};
+    }
+    case DrawCall::Kind::Bitmap:
+        return RECT{call.from.x, call.from.y, call.from.x + call.to.x, call.from.y + call.to.y};
+    case DrawCall::Kind::Line:
+        // A line is one pixel wide; count its last pixel in.
+        return RECT{std::min(call.from.x, call.to.x), std::min(call.from.y, call.to.y),
+                    std::max(call.from.x, call.to.x) + 1, std::max(call.from.y, call.to.y) + 1};
+    default: return RECT{call.from.x, call.from.y, call.to.x, call.to.y};
     }
 }
 
@@ -58,16 +57,15 @@ std::string FormatColour(COLORREF colour) {
 
 std::string FormatDrawCall(const DrawCall& call) {
     switch (call.kind) {
-        case DrawCall::Kind::Text:
-            return "text" + Numbers({call.from.x, call.from.y}) + " " + QuoteScriptWord(call.text);
-        case DrawCall::Kind::Line:
-            return "line" + Numbers({call.from.x, call.from.y, call.to.x, call.to.y}) + " " + call.finish;
-        case DrawCall::Kind::Rectangle:
-            return "rect" + Numbers({call.from.x, call.from.y, call.to.x, call.to.y}) + " " + call.finish;
-        case DrawCall::Kind::Fill:
-            return "fill" + Numbers({call.from.x, call.from.y, call.to.x, call.to.y}) + " " + call.finish;
-        case DrawCall::Kind::Bitmap:
-            return "bitmap " + call.text + Numbers({call.from.x, call.from.y, call.to.x, call.to.y});
+    case DrawCall::Kind::Text: return "text" + Numbers({call.from.x, call.from.y}) + " " + QuoteScriptWord(call.text);
+    case DrawCall::Kind::Line:
+        return "line" + Numbers({call.from.x, call.from.y, call.to.x, call.to.y}) + " " + call.finish;
+    case DrawCall::Kind::Rectangle:
+        return "rect" + Numbers({call.from.x, call.from.y, call.to.x, call.to.y}) + " " + call.finish;
+    case DrawCall::Kind::Fill:
+        return "fill" + Numbers({call.from.x, call.from.y, call.to.x, call.to.y}) + " " + call.finish;
+    case DrawCall::Kind::Bitmap:
+        return "bitmap " + call.text + Numbers({call.from.x, call.from.y, call.to.x, call.to.y});
     }
     return {};
 }

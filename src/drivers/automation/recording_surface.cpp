@@ -17,13 +17,16 @@ void RecordingSurface::drawLine(int x1, int y1, int x2, int y2, const PenSpec& p
 
 void RecordingSurface::drawRectangle(const RECT& rect, const PenSpec& pen, const BrushSpec& brush) {
     if (pen.style == PS_NULL && brush.hollow) return;
-    target().add(DrawCall{DrawCall::Kind::Rectangle, {rect.left, rect.top}, {rect.right, rect.bottom}, {},
+    target().add(DrawCall{DrawCall::Kind::Rectangle,
+                          {rect.left, rect.top},
+                          {rect.right, rect.bottom},
+                          {},
                           brush.hollow ? "hollow" : FormatColour(brush.colour)});
 }
 
 void RecordingSurface::fillRect(const RECT& rect, COLORREF colour) {
-    target().add(DrawCall{DrawCall::Kind::Fill, {rect.left, rect.top}, {rect.right, rect.bottom}, {},
-                          FormatColour(colour)});
+    target().add(
+        DrawCall{DrawCall::Kind::Fill, {rect.left, rect.top}, {rect.right, rect.bottom}, {}, FormatColour(colour)});
 }
 
 void RecordingSurface::drawBitmap(const BitmapResource& bitmap, int x, int y, int width, int height) {
@@ -37,7 +40,8 @@ void RecordingSurface::scroll(const RECT& area, const RECT& clip, int dx, int dy
 void RecordingSurface::beginPaint(const RECT& area, bool erase) {
     if (!erase) return;
     const WindowState* state = FindWindowState(window_);
-    RECT client = state ? RECT{0, 0, state->clientSize.cx, state->clientSize.cy} : RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    RECT client =
+        state ? RECT{0, 0, state->clientSize.cx, state->clientSize.cy} : RECT{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
     target().erase(area, client);
 }
 

@@ -13,9 +13,9 @@ struct SyntaxError {
 };
 
 const std::map<std::string, int, std::less<>> kScrollCodes = {
-    {"lineup", SB_LINEUP},       {"linedown", SB_LINEDOWN},         {"pageup", SB_PAGEUP},
-    {"pagedown", SB_PAGEDOWN},   {"thumbtrack", SB_THUMBTRACK},     {"thumbposition", SB_THUMBPOSITION},
-    {"top", SB_TOP},             {"bottom", SB_BOTTOM},             {"endscroll", SB_ENDSCROLL},
+    {"lineup", SB_LINEUP},     {"linedown", SB_LINEDOWN},     {"pageup", SB_PAGEUP},
+    {"pagedown", SB_PAGEDOWN}, {"thumbtrack", SB_THUMBTRACK}, {"thumbposition", SB_THUMBPOSITION},
+    {"top", SB_TOP},           {"bottom", SB_BOTTOM},         {"endscroll", SB_ENDSCROLL},
 };
 
 const std::map<std::string, UINT, std::less<>> kAnswers = {

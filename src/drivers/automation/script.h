@@ -59,17 +59,17 @@ enum class MenuItemCondition { Greyed, Enabled, Checked, Unchecked };
 struct ScriptLine {
     int lineNumber = 0;
     ScriptOp op = ScriptOp::Command;
-    int id = 0;                       // control or menu item number
-    int width = 0, height = 0;        // resize
-    int bar = SB_CTL;                 // scroll: SB_CTL, SB_VERT or SB_HORZ
-    int scrollCode = 0;               // SB_LINEUP ...
-    int scrollPosition = 0;           // thumbtrack / thumbposition
-    WPARAM key = 0;                   // VK_RETURN / VK_ESCAPE
-    std::string name;                 // expect dialog, dump
-    std::vector<std::string> texts;   // type, expect caption/window/text/list/selected
-    std::vector<ItemRef> items;       // select, dblclick
+    int id = 0;                                              // control or menu item number
+    int width = 0, height = 0;                               // resize
+    int bar = SB_CTL;                                        // scroll: SB_CTL, SB_VERT or SB_HORZ
+    int scrollCode = 0;                                      // SB_LINEUP ...
+    int scrollPosition = 0;                                  // thumbtrack / thumbposition
+    WPARAM key = 0;                                          // VK_RETURN / VK_ESCAPE
+    std::string name;                                        // expect dialog, dump
+    std::vector<std::string> texts;                          // type, expect caption/window/text/list/selected
+    std::vector<ItemRef> items;                              // select, dblclick
     std::optional<std::string> messageCaption, messageText;  // nullopt: `*`, any text
-    UINT messageAnswer = 0;           // 0: the box's first button
+    UINT messageAnswer = 0;                                  // 0: the box's first button
     MenuItemCondition menuCondition = MenuItemCondition::Greyed;
     bool menubarOn = false;
 };

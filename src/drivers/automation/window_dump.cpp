@@ -43,23 +43,23 @@ void DumpScroll(std::ostream& out, const char* name, const ScrollState& bar) {
 
 std::string ControlKindName(const WindowState& control) {
     switch (control.kind) {
-        case WindowKind::Static: return "static";
-        case WindowKind::Edit: return "edit";
-        case WindowKind::ListBox: return "listbox";
-        case WindowKind::ScrollBar: return "scrollbar";
-        case WindowKind::Button:
-            switch (control.style & BS_TYPEMASK) {
-                case BS_PUSHBUTTON: return "pushbutton";
-                case BS_DEFPUSHBUTTON: return "defpushbutton";
-                case BS_CHECKBOX:
-                case BS_AUTOCHECKBOX: return "checkbox";
-                case BS_RADIOBUTTON:
-                case BS_AUTORADIOBUTTON: return "radiobutton";
-                case BS_GROUPBOX: return "groupbox";
-                default: return "button";
-            }
-        case WindowKind::Dialog: return "dialog";
-        case WindowKind::TopLevel: return "window";
+    case WindowKind::Static: return "static";
+    case WindowKind::Edit: return "edit";
+    case WindowKind::ListBox: return "listbox";
+    case WindowKind::ScrollBar: return "scrollbar";
+    case WindowKind::Button:
+        switch (control.style & BS_TYPEMASK) {
+        case BS_PUSHBUTTON: return "pushbutton";
+        case BS_DEFPUSHBUTTON: return "defpushbutton";
+        case BS_CHECKBOX:
+        case BS_AUTOCHECKBOX: return "checkbox";
+        case BS_RADIOBUTTON:
+        case BS_AUTORADIOBUTTON: return "radiobutton";
+        case BS_GROUPBOX: return "groupbox";
+        default: return "button";
+        }
+    case WindowKind::Dialog: return "dialog";
+    case WindowKind::TopLevel: return "window";
     }
     return "window";
 }

@@ -19,8 +19,7 @@ QAbstractButton* MakeButton(DWORD style, QWidget* parent) {
         return radio;
     }
     case BS_CHECKBOX:
-    case BS_AUTOCHECKBOX:
-        return new QCheckBox(parent);
+    case BS_AUTOCHECKBOX: return new QCheckBox(parent);
     default: {
         auto* push = new QPushButton(parent);
         push->setAutoDefault(false);

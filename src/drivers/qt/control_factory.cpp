@@ -8,8 +8,7 @@
 
 std::unique_ptr<Control> MakeControl(const WindowState& state, QWidget* parent, InputTracker& input) {
     switch (state.kind) {
-    case WindowKind::Static:
-        return std::make_unique<StaticControl>(state, parent, input);
+    case WindowKind::Static: return std::make_unique<StaticControl>(state, parent, input);
     case WindowKind::Edit:
         if (state.style & ES_MULTILINE) {
             return std::make_unique<MultiLineEditControl>(state, parent, input);
@@ -20,13 +19,10 @@ std::unique_ptr<Control> MakeControl(const WindowState& state, QWidget* parent, 
             return std::make_unique<GroupBoxControl>(state, parent, input);
         }
         return std::make_unique<ButtonControl>(state, parent, input);
-    case WindowKind::ListBox:
-        return std::make_unique<ListBoxControl>(state, parent, input);
-    case WindowKind::ScrollBar:
-        return std::make_unique<ScrollBarControl>(state, parent, input);
+    case WindowKind::ListBox: return std::make_unique<ListBoxControl>(state, parent, input);
+    case WindowKind::ScrollBar: return std::make_unique<ScrollBarControl>(state, parent, input);
     case WindowKind::TopLevel:
-    case WindowKind::Dialog:
-        break;
+    case WindowKind::Dialog: break;
     }
     return nullptr;
 }

@@ -15,7 +15,9 @@ Qt::Alignment AlignmentOf(DWORD style) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QString ToDisplayLines(const std::string& text) { return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString ToDisplayLines(const std::string& text) {
+    return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 std::string ToModelLines(const QString& text) {
     return ToStdString(QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));

@@ -36,7 +36,8 @@ void HelpWindow::showHelpText(const QByteArray& bytes) {
 
     QString index;
     for (int topic = 0; topic < topics_.size(); ++topic) {
-        index += QStringLiteral("<p><a href=\"#%1\">%2</a></p>").arg(TopicAnchor(topic), topics_[topic].toHtmlEscaped());
+        index +=
+            QStringLiteral("<p><a href=\"#%1\">%2</a></p>").arg(TopicAnchor(topic), topics_[topic].toHtmlEscaped());
     }
     if (!index.isEmpty()) {
         QTextCursor start(doc);

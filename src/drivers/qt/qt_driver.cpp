@@ -90,9 +90,7 @@ std::unique_ptr<PrinterDevice> QtDriver::openPrinter(const std::string& driver, 
     return OpenQtPrinter(driver, device, port);
 }
 
-SIZE QtDriver::dialogBaseUnits(const FontSpec& font) {
-    return DialogBaseUnitsOf(FontFromSpec(font));
-}
+SIZE QtDriver::dialogBaseUnits(const FontSpec& font) { return DialogBaseUnitsOf(FontFromSpec(font)); }
 
 int QtDriver::menuBarHeight() const {
     for (const auto& [handle, window] : windows_) {
@@ -185,8 +183,8 @@ TopLevelWindow* QtDriver::ensureWindow(const WindowState& state) {
         dialog->setOwnerWindow(windowWidget(state.owner));
         window = std::move(dialog);
     } else {
-        window = std::make_unique<MainWindowWidget>(state.handle, static_cast<WindowSurface&>(windowSurface(state.handle)),
-                                                    input_);
+        window = std::make_unique<MainWindowWidget>(state.handle,
+                                                    static_cast<WindowSurface&>(windowSurface(state.handle)), input_);
     }
     for (HWND child : state.children) {
         if (const WindowState* control = FindWindowState(child)) {

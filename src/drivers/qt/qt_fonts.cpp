@@ -27,13 +27,10 @@ QFont FaceOrDefault(const std::string& face, bool fixedPitch) {
 QFont FontFromSpec(const FontSpec& spec) {
     switch (spec.stockId) {
     case SYSTEM_FONT:
-    case ANSI_VAR_FONT:
-        return QApplication::font();
+    case ANSI_VAR_FONT: return QApplication::font();
     case SYSTEM_FIXED_FONT:
-    case ANSI_FIXED_FONT:
-        return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    default:
-        break;
+    case ANSI_FIXED_FONT: return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    default: break;
     }
     QFont font = FaceOrDefault(spec.face, spec.fixedPitch);
     if (spec.height != 0) {

@@ -90,15 +90,11 @@ public:
     int deviceCaps(int index) override {
         QRect page = printer_->pageLayout().paintRectPixels(printer_->resolution());
         switch (index) {
-        case HORZRES:
-            return page.width();
-        case VERTRES:
-            return page.height();
+        case HORZRES: return page.width();
+        case VERTRES: return page.height();
         case LOGPIXELSX:
-        case LOGPIXELSY:
-            return printer_->resolution();
-        default:
-            return 0;
+        case LOGPIXELSY: return printer_->resolution();
+        default: return 0;
         }
     }
 

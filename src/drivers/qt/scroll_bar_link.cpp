@@ -9,22 +9,14 @@ namespace {
 // The request a slider action stands for; -1 for none.
 int RequestCode(int action) {
     switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return SB_LINEUP;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return SB_LINEDOWN;
-    case QAbstractSlider::SliderPageStepSub:
-        return SB_PAGEUP;
-    case QAbstractSlider::SliderPageStepAdd:
-        return SB_PAGEDOWN;
-    case QAbstractSlider::SliderToMinimum:
-        return SB_TOP;
-    case QAbstractSlider::SliderToMaximum:
-        return SB_BOTTOM;
-    case QAbstractSlider::SliderMove:
-        return SB_THUMBTRACK;
-    default:
-        return -1;
+    case QAbstractSlider::SliderSingleStepSub: return SB_LINEUP;
+    case QAbstractSlider::SliderSingleStepAdd: return SB_LINEDOWN;
+    case QAbstractSlider::SliderPageStepSub: return SB_PAGEUP;
+    case QAbstractSlider::SliderPageStepAdd: return SB_PAGEDOWN;
+    case QAbstractSlider::SliderToMinimum: return SB_TOP;
+    case QAbstractSlider::SliderToMaximum: return SB_BOTTOM;
+    case QAbstractSlider::SliderMove: return SB_THUMBTRACK;
+    default: return -1;
     }
 }
 
@@ -56,12 +48,9 @@ const ScrollState* ScrollBarLink::model() const {
         return nullptr;
     }
     switch (bar_) {
-    case SB_VERT:
-        return &state->vscroll;
-    case SB_HORZ:
-        return &state->hscroll;
-    default:
-        return &state->control;
+    case SB_VERT: return &state->vscroll;
+    case SB_HORZ: return &state->hscroll;
+    default: return &state->control;
     }
 }
 

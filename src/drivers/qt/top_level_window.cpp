@@ -98,10 +98,8 @@ void TopLevelWindow::noteFocusIn(QObject* watched, const QFocusEvent& event) {
     case Qt::MouseFocusReason:
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-        break;
-    default:
-        return;
+    case Qt::ShortcutFocusReason: break;
+    default: return;
     }
     QVariant handle = watched->property(Control::kHandleProperty);
     HWND control(handle.toUInt());
@@ -119,14 +117,9 @@ bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             switch (key->key()) {
             case Qt::Key_Return:
-            case Qt::Key_Enter:
-                input_.note(PostKey(handle_, VK_RETURN));
-                return true;
-            case Qt::Key_Escape:
-                input_.note(PostKey(handle_, VK_ESCAPE));
-                return true;
-            default:
-                break;
+            case Qt::Key_Enter: input_.note(PostKey(handle_, VK_RETURN)); return true;
+            case Qt::Key_Escape: input_.note(PostKey(handle_, VK_ESCAPE)); return true;
+            default: break;
             }
         }
     }

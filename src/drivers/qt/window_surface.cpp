@@ -71,15 +71,10 @@ int WindowSurface::deviceCaps(int index) {
     QScreen* screen = QGuiApplication::primaryScreen();
     QSize size = screen ? screen->size() : QSize(1024, 768);
     switch (index) {
-    case HORZRES:
-        return size.width();
-    case VERTRES:
-        return size.height();
-    case LOGPIXELSX:
-        return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
-    case LOGPIXELSY:
-        return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
-    default:
-        return 0;
+    case HORZRES: return size.width();
+    case VERTRES: return size.height();
+    case LOGPIXELSX: return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+    case LOGPIXELSY: return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+    default: return 0;
     }
 }

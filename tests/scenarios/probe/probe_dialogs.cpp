@@ -41,28 +41,28 @@ void LetMessagesThrough() {
 
 BOOL FIELDSPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG:
-            Edit_LimitText(GetDlgItem(dialog, 102), 5);
-            SetScrollRange(GetDlgItem(dialog, 104), SB_CTL, 0, 10, FALSE);
-            return TRUE;
-        case WM_HSCROLL:
-            LogEvent("fields hscroll " + std::to_string(GET_WM_SCROLL_CODE(wParam)) + " " +
-                     std::to_string(GET_WM_SCROLL_POS(wParam)) + " from " +
-                     std::to_string(GetDlgCtrlID(LParamToHandle(lParam))));
-            return TRUE;
-        case WM_COMMAND:
-            LogCommand("fields", wParam);
-            if (GET_WM_COMMAND_ID(wParam) == IDOK) {
-                LogEvent("fields name \"" + GetDlgItemText(dialog, 101) + "\" code \"" + GetDlgItemText(dialog, 102) +
-                         "\"");
-                EndDialog(dialog, IDOK);
-            } else if (GET_WM_COMMAND_ID(wParam) == IDCANCEL) {
-                EndDialog(dialog, IDCANCEL);
-            } else if (GET_WM_COMMAND_ID(wParam) == 103) {
-                CheckDlgButton(dialog, 103, !IsDlgButtonChecked(dialog, 103));
-            }
-            return TRUE;
-        default: return FALSE;
+    case WM_INITDIALOG:
+        Edit_LimitText(GetDlgItem(dialog, 102), 5);
+        SetScrollRange(GetDlgItem(dialog, 104), SB_CTL, 0, 10, FALSE);
+        return TRUE;
+    case WM_HSCROLL:
+        LogEvent("fields hscroll " + std::to_string(GET_WM_SCROLL_CODE(wParam)) + " " +
+                 std::to_string(GET_WM_SCROLL_POS(wParam)) + " from " +
+                 std::to_string(GetDlgCtrlID(LParamToHandle(lParam))));
+        return TRUE;
+    case WM_COMMAND:
+        LogCommand("fields", wParam);
+        if (GET_WM_COMMAND_ID(wParam) == IDOK) {
+            LogEvent("fields name \"" + GetDlgItemText(dialog, 101) + "\" code \"" + GetDlgItemText(dialog, 102) +
+                     "\"");
+            EndDialog(dialog, IDOK);
+        } else if (GET_WM_COMMAND_ID(wParam) == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+        } else if (GET_WM_COMMAND_ID(wParam) == 103) {
+            CheckDlgButton(dialog, 103, !IsDlgButtonChecked(dialog, 103));
+        }
+        return TRUE;
+    default: return FALSE;
     }
 }
 
@@ -91,20 +91,21 @@ BOOL INNERPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 BOOL LISTSPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     HWND sorted = GetDlgItem(dialog, 301), multiple = GetDlgItem(dialog, 302);
     switch (message) {
-        case WM_INITDIALOG:
-            for (const char* fruit : {"pear", "Apple", "fig"}) ListBox_AddString(sorted, fruit);
-            for (const char* number : {"one", "two", "three"}) ListBox_AddString(multiple, number);
-            return TRUE;
-        case WM_COMMAND: {
-            LogCommand("lists", wParam);
-            WORD id = GET_WM_COMMAND_ID(wParam), code = GET_WM_COMMAND_CMD(wParam);
-            if (id == 301 && code == LBN_SELCHANGE) LogEvent("lists current " + ListBox_GetText(sorted, ListBox_GetCurSel(sorted)));
-            if (id == 302 && code == LBN_SELCHANGE) LogEvent("lists selected" + SelectedTexts(multiple));
-            if (id == 303) ListBox_AddString(sorted, "banana");
-            if (id == IDOK || id == IDCANCEL) EndDialog(dialog, id);
-            return TRUE;
-        }
-        default: return FALSE;
+    case WM_INITDIALOG:
+        for (const char* fruit : {"pear", "Apple", "fig"}) ListBox_AddString(sorted, fruit);
+        for (const char* number : {"one", "two", "three"}) ListBox_AddString(multiple, number);
+        return TRUE;
+    case WM_COMMAND: {
+        LogCommand("lists", wParam);
+        WORD id = GET_WM_COMMAND_ID(wParam), code = GET_WM_COMMAND_CMD(wParam);
+        if (id == 301 && code == LBN_SELCHANGE)
+            LogEvent("lists current " + ListBox_GetText(sorted, ListBox_GetCurSel(sorted)));
+        if (id == 302 && code == LBN_SELCHANGE) LogEvent("lists selected" + SelectedTexts(multiple));
+        if (id == 303) ListBox_AddString(sorted, "banana");
+        if (id == IDOK || id == IDCANCEL) EndDialog(dialog, id);
+        return TRUE;
+    }
+    default: return FALSE;
     }
 }
 

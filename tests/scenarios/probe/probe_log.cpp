@@ -13,15 +13,15 @@ std::vector<std::string>& Events() {
 
 std::string NotificationName(WORD code) {
     switch (code) {
-        case BN_CLICKED: return "clicked";
-        case LBN_SELCHANGE: return "selchange";
-        case LBN_DBLCLK: return "dblclk";
-        case LBN_SETFOCUS: return "lbsetfocus";
-        case LBN_KILLFOCUS: return "lbkillfocus";
-        case EN_SETFOCUS: return "setfocus";
-        case EN_KILLFOCUS: return "killfocus";
-        case EN_CHANGE: return "change";
-        default: return std::to_string(code);
+    case BN_CLICKED: return "clicked";
+    case LBN_SELCHANGE: return "selchange";
+    case LBN_DBLCLK: return "dblclk";
+    case LBN_SETFOCUS: return "lbsetfocus";
+    case LBN_KILLFOCUS: return "lbkillfocus";
+    case EN_SETFOCUS: return "setfocus";
+    case EN_KILLFOCUS: return "killfocus";
+    case EN_CHANGE: return "change";
+    default: return std::to_string(code);
     }
 }
 

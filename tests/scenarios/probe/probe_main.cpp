@@ -59,8 +59,8 @@ void PrintThreeLines() {
         LogEvent("no printer");
         return;
     }
-    HDC printer = CreateDC(device.substr(first + 1, second - first - 1), device.substr(0, first),
-                           device.substr(second + 1));
+    HDC printer =
+        CreateDC(device.substr(first + 1, second - first - 1), device.substr(0, first), device.substr(second + 1));
     if (!printer) {
         LogEvent("no printer");
         return;
@@ -77,40 +77,43 @@ void PrintThreeLines() {
 void Command(HWND window, WPARAM wParam) {
     LogCommand("main", wParam);
     switch (GET_WM_COMMAND_ID(wParam)) {
-        case 10: LogEvent("fields answered " + std::to_string(DialogBox(GetProgramInstance(), "Fields", window, FIELDSPROC))); break;
-        case 11: DialogBox(GetProgramInstance(), "OUTER", window, OUTERPROC); break;
-        case 12: DialogBox(GetProgramInstance(), "lists", window, LISTSPROC); break;
-        case 13:
-            LogEvent("answer " + std::to_string(MessageBox(window, "Save changes?", "Probe", MB_YESNOCANCEL | MB_ICONQUESTION)));
-            break;
-        case 14: RunBusyWork(window); break;
-        case 15:
-            gPainting = true;
-            InvalidateRect(window, nullptr, TRUE);
-            break;
-        case 16: DrawPicture(window); break;
-        case 17: PrintThreeLines(); break;
-        case 18: WinHelp(window, "probe.hlp", HELP_INDEX, 0); break;
-        case 99: DestroyWindow(window); break;
-        default: break;
+    case 10:
+        LogEvent("fields answered " + std::to_string(DialogBox(GetProgramInstance(), "Fields", window, FIELDSPROC)));
+        break;
+    case 11: DialogBox(GetProgramInstance(), "OUTER", window, OUTERPROC); break;
+    case 12: DialogBox(GetProgramInstance(), "lists", window, LISTSPROC); break;
+    case 13:
+        LogEvent("answer " +
+                 std::to_string(MessageBox(window, "Save changes?", "Probe", MB_YESNOCANCEL | MB_ICONQUESTION)));
+        break;
+    case 14: RunBusyWork(window); break;
+    case 15:
+        gPainting = true;
+        InvalidateRect(window, nullptr, TRUE);
+        break;
+    case 16: DrawPicture(window); break;
+    case 17: PrintThreeLines(); break;
+    case 18: WinHelp(window, "probe.hlp", HELP_INDEX, 0); break;
+    case 99: DestroyWindow(window); break;
+    default: break;
     }
 }
 
 LRESULT PROBEWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_COMMAND: Command(window, wParam); return 0;
-        case WM_PAINT: Paint(window); return 0;
-        case WM_VSCROLL:
-        case WM_HSCROLL:
-            LogEvent(std::string(message == WM_VSCROLL ? "main vscroll " : "main hscroll ") +
-                     std::to_string(GET_WM_SCROLL_CODE(wParam)) + " " + std::to_string(GET_WM_SCROLL_POS(wParam)));
-            return 0;
-        case WM_SIZE:
-            LogEvent("size " + std::to_string(LOWORD(static_cast<DWORD>(lParam))) + " " +
-                     std::to_string(HIWORD(static_cast<DWORD>(lParam))));
-            return 0;
-        case WM_DESTROY: PostQuitMessage(0); return 0;
-        default: return DefWindowProc(window, message, wParam, lParam);
+    case WM_COMMAND: Command(window, wParam); return 0;
+    case WM_PAINT: Paint(window); return 0;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        LogEvent(std::string(message == WM_VSCROLL ? "main vscroll " : "main hscroll ") +
+                 std::to_string(GET_WM_SCROLL_CODE(wParam)) + " " + std::to_string(GET_WM_SCROLL_POS(wParam)));
+        return 0;
+    case WM_SIZE:
+        LogEvent("size " + std::to_string(LOWORD(static_cast<DWORD>(lParam))) + " " +
+                 std::to_string(HIWORD(static_cast<DWORD>(lParam))));
+        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }
 

@@ -8,39 +8,39 @@
 namespace {
 
 fooddb::FoodEntry GoodEntry() {
-  fooddb::FoodEntry entry;
-  entry.name = "MILK WHOLE COW";
-  entry.tag = "IFCT";
-  entry.serving = "1 CUP";
-  entry.category = 25;  // Dairy
-  entry.origin = "map.csv line 4";
-  for (auto& value : entry.values) value = "1.5";
-  entry.values[13] = "?";
-  return entry;
+    fooddb::FoodEntry entry;
+    entry.name = "MILK WHOLE COW";
+    entry.tag = "IFCT";
+    entry.serving = "1 CUP";
+    entry.category = 25;  // Dairy
+    entry.origin = "map.csv line 4";
+    for (auto& value : entry.values) value = "1.5";
+    entry.values[13] = "?";
+    return entry;
 }
 
 TEST(CheckShippedEntry, AcceptsAnOrdinaryFoodAndTheLongestName) {
-  auto entry = GoodEntry();
-  EXPECT_NO_THROW(fooddb::CheckShippedEntry(entry));
-  entry.name = std::string(25, 'X');
-  entry.serving = "1 SLICE 14IN";
-  entry.values[1] = ".5";
-  EXPECT_NO_THROW(fooddb::CheckShippedEntry(entry));
+    auto entry = GoodEntry();
+    EXPECT_NO_THROW(fooddb::CheckShippedEntry(entry));
+    entry.name = std::string(25, 'X');
+    entry.serving = "1 SLICE 14IN";
+    entry.values[1] = ".5";
+    EXPECT_NO_THROW(fooddb::CheckShippedEntry(entry));
 }
 
 struct BadEntry {
-  const char* what;
-  void (*spoil)(fooddb::FoodEntry&);
-  const char* message;
+    const char* what;
+    void (*spoil)(fooddb::FoodEntry&);
+    const char* message;
 };
 
 class CheckShippedEntryRefuses : public ::testing::TestWithParam<BadEntry> {};
 
 TEST_P(CheckShippedEntryRefuses, NamingTheRow) {
-  auto entry = GoodEntry();
-  GetParam().spoil(entry);
-  EXPECT_REFUSED(fooddb::CheckShippedEntry(entry), "map.csv line 4: ");
-  EXPECT_REFUSED(fooddb::CheckShippedEntry(entry), GetParam().message);
+    auto entry = GoodEntry();
+    GetParam().spoil(entry);
+    EXPECT_REFUSED(fooddb::CheckShippedEntry(entry), "map.csv line 4: ");
+    EXPECT_REFUSED(fooddb::CheckShippedEntry(entry), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(CategoryFromName, KnowsTheIndexedCategoriesOnly) {
-  EXPECT_EQ(fooddb::CategoryFromName("Alcohol", "x"), 0);
-  EXPECT_EQ(fooddb::CategoryFromName("Wendy's", "x"), 82);
-  EXPECT_REFUSED(fooddb::CategoryFromName("RECIPES", "f.csv line 2"), "f.csv line 2: unknown category \"RECIPES\"");
-  EXPECT_REFUSED(fooddb::CategoryFromName("alcohol", "x"), "unknown category");
+    EXPECT_EQ(fooddb::CategoryFromName("Alcohol", "x"), 0);
+    EXPECT_EQ(fooddb::CategoryFromName("Wendy's", "x"), 82);
+    EXPECT_REFUSED(fooddb::CategoryFromName("RECIPES", "f.csv line 2"), "f.csv line 2: unknown category \"RECIPES\"");
+    EXPECT_REFUSED(fooddb::CategoryFromName("alcohol", "x"), "unknown category");
 }
 
 }  // namespace
