@@ -130,8 +130,8 @@ void RunCommand(HWND dialog, int command) {
     switch (command) {
     case kWeightGoalsButton: OpenDialog("WEIGHT_GOALS", DialogProcedureId::USERWEIGHTGOALSDIALOGPROC, dialog); break;
     case kDoneButton:
-        SaveUser();
-        EndDialog(dialog, kDoneButton);
+        // Closing would show the user as current although nothing was stored.
+        if (SaveUser() == 0) EndDialog(dialog, kDoneButton);
         break;
     default:
         // For Personal nothing is loaded: the table in memory is printed.

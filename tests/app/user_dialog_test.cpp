@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "platform/files.h"
+#include "platform/rewrite_faults.h"
 #include "shell/report.h"
 #include "user/energy_targets.h"
 #include "user/options.h"
@@ -245,6 +247,28 @@ TEST_F(UserDialogTest, DoneSavesTheUserAndCloses) {
     ASSERT_EQ(OpenUser("Sam"), 0);
     EXPECT_EQ(gUser.age, 30.0f);
     EXPECT_EQ(gUser.weight, 150.0f);
+}
+
+TEST_F(UserDialogTest, AFailedSaveKeepsTheDialogOpenWithWhatWasTyped) {
+    int rewrites = 0;
+    SetRewriteFaultHook([&](RewriteStep step) {
+        if (step == RewriteStep::Lock) ++rewrites;
+        errno = ENOSPC;
+        return rewrites == 1 && step == RewriteStep::Flush;
+    });
+    Entries entries;
+    entries.name = "Sam";
+    UserDialogRun run =
+        RunUserInformation(TypeEntries(entries) + "click 190\nmessage \"Quorvin ERROR\" *\n"
+                                                  "expect dialog USERINFORMATION\nexpect text 199 \"Sam\"\n"
+                                                  "expect text 162 \"150\"\nclick 190\nexpect main\n",
+                           NewUser);
+    SetRewriteFaultHook({});
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "Error opening temp file.\nThe disk is full.");
+    EXPECT_EQ(run.dialogResult, 190) << "the second Done saved and closed";
+    ASSERT_EQ(OpenUser("Sam"), 0);
 }
 
 TEST_F(UserDialogTest, RejectedEntriesNeitherSaveNorOpenTheWeightGoals) {
