@@ -6,10 +6,10 @@
 
 #include "food_database.h"
 #include "food_sort_fixture.h"
-#include "planner_run.h"
+#include "support/planner_run.h"
 #include "common/dialogs.h"
 #include "nutrition/food_sort_dialog.h"
-#include "user_dialog_harness.h"
+#include "support/user_dialog_harness.h"
 
 namespace {
 const std::vector<std::string> kByName = {"ALPHA FOOD", "BRAVO FOOD", "CHARLIE FOOD", "DELTA FOOD", "ECHO FOOD"};

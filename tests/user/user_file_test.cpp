@@ -11,8 +11,8 @@
 #include "platform/rewrite_faults.h"
 #include "user/energy_targets.h"
 #include "user/user_record_bytes.h"
-#include "user_dialog_harness.h"
-#include "working_directory.h"
+#include "support/user_dialog_harness.h"
+#include "support/working_directory.h"
 
 namespace {
 using namespace std::string_literals;

@@ -1,6 +1,6 @@
 // The profile report: the user's lines, then the allowances or the note for the young.
 #include <gtest/gtest.h>
-#include "app/report_lines.h"
+#include "support/report_lines.h"
 
 #include <cstring>
 #include <string>

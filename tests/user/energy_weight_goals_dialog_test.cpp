@@ -8,8 +8,8 @@
 #include "user/energy_targets.h"
 #include "user/options.h"
 #include "user/user_record.h"
-#include "user_dialog_harness.h"
-#include "working_directory.h"
+#include "support/user_dialog_harness.h"
+#include "support/working_directory.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "nutrition/food_list.h"
 #include "platform/fake_driver.h"
 #include "user/options.h"
-#include "working_directory.h"
+#include "support/working_directory.h"
 
 inline const std::vector<std::string> kEarlierListing = {"EARLIER FOOD ONE", "EARLIER FOOD TWO"};
 
