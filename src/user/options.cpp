@@ -1,8 +1,8 @@
 #include "user/options.h"
 
+#include "common/little_endian.h"
 #include "platform/files.h"
 #include "platform/rewrite.h"
-#include "shell/little_endian.h"
 #include "user/save_failure.h"
 
 Options gOptions;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 #include "user/calories.h"
 #include "user/energy_targets.h"
 #include "user/options.h"
