@@ -1,0 +1,114 @@
+// One save of the planner's databases in the working directory, for the crash-safety test to kill
+// at each of its system calls: `crash_save setup` writes the files as they were, then
+// `crash_save KIND` saves once (KIND: user, delete, rdas, options, reuse). The save's first system
+// call is the one after getppid, which nothing else here calls.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/driver.h"
+#include "platform/fake_driver.h"
+#include "user/options.h"
+#include "user/personal_rda_record.h"
+#include "user/rda_systems.h"
+#include "user/rdas.h"
+#include "user/user_file.h"
+#include "user/user_record.h"
+#include "user/user_record_bytes.h"
+
+namespace {
+// A failure must show in the exit status, not wait for an answer.
+class FailingDriver : public FakeDriver {
+public:
+    int messageBox(HWND, std::string_view text, std::string_view, UINT) override {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+        std::_Exit(3);
+    }
+};
+
+void Become(const char* name, float age) {
+    gUser = UserRecord{};
+    std::strncpy(gUser.name, name, sizeof gUser.name - 1);
+    gUser.age = age;
+    gUser.height = 66.0f;
+    gUser.weight = 140.0f;
+    gUser.metabolicFactor = 50;
+    gUser.frameSize = FrameMedium;
+    gUser.category = CategoryFemale;
+    gUser.activity = ActivityLight;
+    gUser.targetIntake = 2000;
+    gUser.targetExpenditure = 2200;
+}
+
+int SaveTable(const char* name, float fill) {
+    Become(name, 40.0f);
+    gRdas.fill(fill);
+    return SavePersonalRdas();
+}
+
+// Enough users and tables that each file is copied in several writes, so that a kill can come
+// between them. Written directly: a save per user would take minutes.
+constexpr int kFillerUsers = 1200;
+
+bool WriteOldDatabases() {
+    std::FILE* users = std::fopen(kUserFileName, "wb");
+    std::FILE* tables = std::fopen(kPersonalRdaFileName, "wb");
+    bool written = users && tables;
+    for (int i = 0; written && i < kFillerUsers; ++i) {
+        const std::string name = i == kFillerUsers / 2   ? "Bea"
+                                 : i == kFillerUsers - 1 ? "Cleo"
+                                                         : "User " + std::to_string(i);
+        Become(name.c_str(), 30.0f + static_cast<float>(i % 50));
+        written = WriteUserRecord(users, EncodeUser(gUser));
+        if (i % 3 == 0 || name == "Bea") {
+            PersonalRdaRecord table;
+            std::memcpy(table.name, gUser.name, sizeof table.name);
+            table.values.fill(static_cast<float>(i));
+            written = written && WritePersonalRda(tables, table);
+        }
+    }
+    if (users) written = std::fclose(users) == 0 && written;
+    if (tables) written = std::fclose(tables) == 0 && written;
+    return written;
+}
+
+int Setup() {
+    if (!WriteOldDatabases()) return 1;
+    gOptions = Options{};
+    return SaveOptions();
+}
+
+int Save(std::string_view kind) {
+    if (kind == "user") {
+        Become("Dora", 51.0f);
+        return SaveUser();
+    }
+    if (kind == "delete") return DeleteUser("Bea");
+    if (kind == "rdas") return SaveTable("Cleo", 9.0f);
+    if (kind == "options") {
+        gOptions.caloriesPerPound = 3000.0f;
+        gOptions.database = kDatabaseProfessional;
+        gOptions.rdaSystem = RdaBritish;
+        return SaveOptions();
+    }
+    // A new user of a deleted user's name.
+    if (kind == "reuse") {
+        Become("Bea", 22.0f);
+        return SaveUser();
+    }
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 2;
+    FailingDriver driver;
+    SetDriver(&driver);
+    const std::string_view kind = argv[1];
+    if (kind == "setup") return Setup() == 0 ? 0 : 1;
+    ::getppid();
+    return Save(kind) == 0 ? 0 : 1;
+}
