@@ -24,7 +24,8 @@ int ReportRewrite(RewriteStatus status) {
     return ShowSaveFailure(status);
 }
 
-bool IsStored(std::string_view name) {
+// Reads the records of user.dbs, each through `each`, up to the first named `name`.
+bool FindStoredUser(std::string_view name, const std::function<void(const UserRecordBytes&)>& each) {
     RecordStreamBuffer buffer;
     std::FILE* file = OpenStream(kUserFileName, "rb");
     if (file == nullptr) {
@@ -34,6 +35,7 @@ bool IsStored(std::string_view name) {
     UserRecordBytes record;
     bool found = false;
     while (!found && ReadUserRecord(file, record)) {
+        if (each) each(record);
         found = StoredUserName(record) == name;
     }
     std::fclose(file);
@@ -70,7 +72,7 @@ bool CopyReplacingCurrentUser(std::FILE* from, std::FILE* to, UserRecordBytes& r
 
 int SaveUser() {
     // A new user must not inherit a table left behind by a deleted user of the same name.
-    if (!IsStored(gUser.name) && DropOrphanedPersonalRdas(gUser.name) != 0) {
+    if (!FindStoredUser(gUser.name, {}) && DropOrphanedPersonalRdas(gUser.name) != 0) {
         return kStatusFailed;
     }
     return RewriteUsers(true, [](std::FILE* from, std::FILE* to) {
@@ -89,19 +91,7 @@ int SaveUser() {
 
 int OpenUser(const char* name) {
     const std::string wanted(name);
-    RecordStreamBuffer buffer;
-    std::FILE* file = OpenStream(kUserFileName, "rb");
-    if (file == nullptr) {
-        return kStatusFailed;
-    }
-    buffer.attach(file);
-    UserRecordBytes record;
-    bool found = false;
-    while (!found && ReadUserRecord(file, record)) {
-        DecodeUser(record, gUser);
-        found = StoredUserName(record) == wanted;
-    }
-    std::fclose(file);
+    const bool found = FindStoredUser(wanted, [](const UserRecordBytes& record) { DecodeUser(record, gUser); });
     return found ? 0 : kStatusFailed;
 }
 
