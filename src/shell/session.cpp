@@ -1,6 +1,7 @@
 #include "shell/session.h"
 
 #include "addfoods/addfoods_reset.h"
+#include "analysis/plan_analysis.h"
 #include "common/common_reset.h"
 #include "nutrition/nutrition_reset.h"
 #include "plans/plans_reset.h"
@@ -18,4 +19,5 @@ void InitSession() {
     ResetAddFoods();
     ResetPlans();
     ResetRecipes();
+    ResetPlanAnalysis();
 }
