@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/user_dialog_harness.h"
-#include "app/working_directory.h"
+#include "support/user_dialog_harness.h"
+#include "support/working_directory.h"
 #include "common/text_helpers.h"
 #include "plans/exercise_list.h"
 #include "plans/plan_dialogs.h"

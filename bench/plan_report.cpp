@@ -7,7 +7,7 @@
 #include <string>
 
 #include "analysis/plan_report.h"
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "common/nutrient_table.h"
 #include "common/report.h"
 #include "common/text_helpers.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/report_lines.h"
-#include "app/user_dialog_harness.h"
+#include "support/report_lines.h"
+#include "support/user_dialog_harness.h"
 #include "nutrition/food_record.h"
 #include "plans/plan_fixture.h"
 #include "user/energy_targets.h"

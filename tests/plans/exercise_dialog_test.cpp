@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/user_dialog_harness.h"
+#include "support/user_dialog_harness.h"
 #include "plan_fixture.h"
 #include "plans/exercise_dialog.h"
 #include "user/user_record.h"

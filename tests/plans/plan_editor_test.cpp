@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/user_dialog_harness.h"
+#include "support/user_dialog_harness.h"
 #include "plan_fixture.h"
 #include "plans/plan_dialogs.h"
 #include "plans/plan_files.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/user_dialog_harness.h"
+#include "support/user_dialog_harness.h"
 #include "plan_fixture.h"
 #include "plans/exercise_list.h"
 #include "platform/files.h"

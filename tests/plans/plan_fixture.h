@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "plans/plan_record_bytes.h"
 #include "plans/plan_table.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/user_dialog_harness.h"
+#include "support/user_dialog_harness.h"
 #include "plan_fixture.h"
 #include "plans/plan_files.h"
 #include "plans/plan_name_dialogs.h"

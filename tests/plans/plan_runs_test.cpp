@@ -1,7 +1,7 @@
 // Plans outlive the run that made them: a later run of the planner opens them as saved.
 #include <gtest/gtest.h>
 
-#include "app/planner_run.h"
+#include "support/planner_run.h"
 
 namespace {
 constexpr const char* kNewUser = "command 10\ntype 199 \"Ann\"\ntype 160 \"40\"\ntype 161 \"64\"\ntype 162 \"150\"\n"
