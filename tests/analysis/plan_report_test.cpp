@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "support/report_lines.h"
-#include "support/user_dialog_harness.h"
 #include "nutrition/food_record.h"
 #include "plans/plan_fixture.h"
+#include "support/report_lines.h"
+#include "support/typical_user.h"
+#include "support/user_dialog_harness.h"
 #include "user/energy_targets.h"
 #include "user/rda_systems.h"
 #include "user/user_record.h"
@@ -34,18 +35,10 @@ protected:
     PlanReport() {
         for (const char* file : {"dietfood.dat", "catindex.dat", "cattable.dat"}) PlannerDirectory::CopyData(file);
     }
-    ~PlanReport() override {
-        ClearPlan();
-        gPlanKind = WeekMealPlan;
-        gUser = UserRecord{};
-    }
     // Writes the report of `plan` from the main window; `script` answers the messages it shows.
     static UserDialogRun Report(PlanKind kind, const PlanRecord& plan, const std::string& script = "") {
         return RunFromMainWindow(script, [=] {
-            std::strcpy(gUser.name, "Sam");
-            gUser.weight = 150.0f;
-            gUser.targetIntake = 2500;
-            gUser.targetExpenditure = 2600;
+            gUser = TypicalUser();
             gMetabolicCoefficient = 0.021f;
             gPlanKind = kind;
             gPlan = plan;

@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "support/user_dialog_harness.h"
 #include "plan_fixture.h"
 #include "plans/exercise_dialog.h"
+#include "support/user_dialog_harness.h"
 #include "user/user_record.h"
 
 namespace {
@@ -25,7 +25,6 @@ TEST(ExerciseDialog, With88RowsOneOfThreeChosenIsAddedAndThePlanIsFullForTheNext
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gPlan.rowCount, kPlanRowsFilled);
     EXPECT_STREQ(gPlan.rowText[kPlanRowsFilled - 1], "Backpacking  [7.70 cal/min]");
-    ClearPlan();
 }
 
 TEST(ExerciseDialog, CancelAddsNothing) {

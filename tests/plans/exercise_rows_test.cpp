@@ -7,19 +7,13 @@
 #include "plan_fixture.h"
 #include "plans/exercise_dialog.h"
 #include "plans/exercise_list.h"
+#include "support/session_test.h"
 #include "user/user_record.h"
 
 namespace {
-class ExerciseRows : public testing::Test {
+class ExerciseRows : public SessionTest {
 protected:
-    ExerciseRows() {
-        ClearPlan();
-        gUser.weight = 154.0f;
-    }
-    ~ExerciseRows() override {
-        ClearPlan();
-        gUser = UserRecord{};
-    }
+    ExerciseRows() { gUser.weight = 154.0f; }
     static ExerciseEntry Entry(const char* name, float rate) {
         ExerciseEntry entry{};
         std::strcpy(entry.name, name);

@@ -5,28 +5,20 @@
 #include <cstring>
 #include <string>
 
-#include "support/user_dialog_harness.h"
 #include "plan_fixture.h"
 #include "plans/plan_dialogs.h"
 #include "plans/plan_files.h"
 #include "platform/files.h"
+#include "support/typical_user.h"
+#include "support/user_dialog_harness.h"
 #include "user/energy_targets.h"
 #include "user/user_record.h"
 
 namespace {
 class PlanEditor : public testing::Test {
 protected:
-    ~PlanEditor() override {
-        ClearPlan();
-        gPlanKind = WeekMealPlan;
-        gUser = UserRecord{};
-    }
-
     static void SetUser() {
-        std::strcpy(gUser.name, "Sam");
-        gUser.weight = 150.0f;
-        gUser.targetIntake = 2500;
-        gUser.targetExpenditure = 2600;
+        gUser = TypicalUser();
         gMetabolicCoefficient = 0.021f;  // 2061 calories a day at rest
     }
     // Opens the week editor of `kind` on `plan` from the main window.

@@ -9,30 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "support/user_dialog_harness.h"
 #include "plan_fixture.h"
 #include "plans/exercise_list.h"
 #include "platform/files.h"
 #include "platform/rewrite_faults.h"
+#include "support/session_test.h"
+#include "support/user_dialog_harness.h"
 #include "user/user_record.h"
 
 namespace {
 using Names = std::vector<std::string>;
 
-class PlanFilesTest : public testing::Test {
+class PlanFilesTest : public SessionTest {
 protected:
-    PlanFilesTest() {
-        gPlanKind = WeekMealPlan;
-        ClearPlan();
-    }
-    ~PlanFilesTest() override {
-        SetRewriteFaultHook(nullptr);
-        gPlanKind = WeekMealPlan;
-        ClearPlan();
-        EmptyExerciseList();
-        gUser = UserRecord{};
-    }
-    WorkingDirectory directory;
+    ~PlanFilesTest() override { SetRewriteFaultHook(nullptr); }
 };
 
 const PlanRecord kBreakfast = MakePlan("Breakfast", {{"Apple [1 medium]", 80.0f, {"1", "2"}}});
@@ -171,12 +161,11 @@ TEST_F(PlanFilesTest, ADayPlanIsSavedAloneUnderItsKindsName) {
 // Failures are shown in their message box, and the file stays as it was.
 class PlanFileFailures : public PlanFilesTest {
 protected:
-    PlanFileFailures() {
-        WorkingDirectory::CopyData("exercise.alf");
-        WorkingDirectory::CopyData("exercise.seq");
-    }
-    static UserDialogRun Run(const std::function<void()>& action, const std::string& message) {
-        return RunFromMainWindow("message \"Quorvin ERROR\" \"" + message + "\"\nexpect main\n", action);
+    // Runs `action` and answers the one message it shows.
+    std::string ShownBy(const std::function<void()>& action) {
+        driver.messageBoxes.clear();
+        action();
+        return driver.messageBoxes.size() == 1 ? driver.messageBoxes[0] : "not one message";
     }
     static void FailAt(RewriteStep failing) {
         SetRewriteFaultHook([failing](RewriteStep step) { return step == failing; });
@@ -188,24 +177,16 @@ TEST_F(PlanFileFailures, WeekPlanRewritesThatCannotFinishSaySoAndLeaveTheFile) {
     WorkingDirectory::Write(kMealPlanFileName, original);
     for (RewriteStep step : {RewriteStep::OpenScratch, RewriteStep::Copy, RewriteStep::Rename}) {
         FailAt(step);
-        UserDialogRun save = Run(
-            [] {
-                gPlan = MakePlan("Lunch");
-                SavePlan();
-            },
-            "Error opening temp file.");
-        EXPECT_EQ(save.exitCode, 0) << save.diagnostics;
-        UserDialogRun remove = Run([] { DeletePlan("Lunch"); }, "Error opening temp file.");
-        EXPECT_EQ(remove.exitCode, 0) << remove.diagnostics;
+        gPlan = MakePlan("Lunch");
+        EXPECT_EQ(ShownBy([] { SavePlan(); }), "Quorvin ERROR: Error opening temp file.");
+        EXPECT_EQ(ShownBy([] { DeletePlan("Lunch"); }), "Quorvin ERROR: Error opening temp file.");
         EXPECT_EQ(WorkingDirectory::Read(kMealPlanFileName), original) << static_cast<int>(step);
     }
 }
 
 TEST_F(PlanFileFailures, WithoutAPlanFileOpeningAndDeletingSaySo) {
-    UserDialogRun open = Run([] { OpenPlan("Lunch"); }, "PLAN file not found");
-    EXPECT_EQ(open.exitCode, 0) << open.diagnostics;
-    UserDialogRun remove = Run([] { DeletePlan("Lunch"); }, "PLAN file not found");
-    EXPECT_EQ(remove.exitCode, 0) << remove.diagnostics;
+    EXPECT_EQ(ShownBy([] { OpenPlan("Lunch"); }), "Quorvin ERROR: PLAN file not found");
+    EXPECT_EQ(ShownBy([] { DeletePlan("Lunch"); }), "Quorvin ERROR: PLAN file not found");
     EXPECT_FALSE(FileExists(kMealPlanFileName));
 }
 
@@ -220,14 +201,9 @@ TEST_F(PlanFileFailures, ADayPlanSaveCutShortLeavesTheOldDayPlanWhole) {
                           Case{RewriteStep::Copy, "Error in saving plan. Check disk."},
                           Case{RewriteStep::Flush, "Error in saving plan. Check disk."}}) {
         FailAt(c.step);
-        UserDialogRun run = Run(
-            [] {
-                gPlanKind = DayMealPlan;
-                gPlan = kBreakfast;
-                SaveDayPlan();
-            },
-            c.message);
-        EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+        gPlanKind = DayMealPlan;
+        gPlan = kBreakfast;
+        EXPECT_EQ(ShownBy([] { SaveDayPlan(); }), std::string("Quorvin ERROR: ") + c.message);
         EXPECT_EQ(WorkingDirectory::Read(kDayMealFileName), original) << c.message;
     }
 }

@@ -5,20 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "support/user_dialog_harness.h"
 #include "plan_fixture.h"
 #include "plans/plan_files.h"
 #include "plans/plan_name_dialogs.h"
+#include "support/user_dialog_harness.h"
 
 namespace {
 using Names = std::vector<std::string>;
 
 class PlanNameDialogs : public testing::Test {
 protected:
-    ~PlanNameDialogs() override {
-        ClearPlan();
-        gPlanKind = WeekMealPlan;
-    }
     static UserDialogRun Run(const char* resource, DialogProcedure procedure, const std::string& script,
                              PlanKind kind = WeekMealPlan) {
         return RunUserDialog(resource, procedure, script, [=] {

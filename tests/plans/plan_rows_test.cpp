@@ -6,9 +6,12 @@
 
 #include "plan_fixture.h"
 #include "plans/plan_delete_dialog.h"
+#include "support/session_test.h"
 
 namespace {
-TEST(PlanRows, TheRowsLeftCloseUpInTheirOrderAndTheRestIsBlank) {
+using PlanRows = SessionTest;
+
+TEST_F(PlanRows, TheRowsLeftCloseUpInTheirOrderAndTheRestIsBlank) {
     gPlan = MakePlan("W", {{"A [1]", 1.0f, {"1"}},
                            {"B [2]", 2.0f, {"", "2"}},
                            {"C [3]", 3.0f, {"", "", "3"}},
@@ -23,6 +26,5 @@ TEST(PlanRows, TheRowsLeftCloseUpInTheirOrderAndTheRestIsBlank) {
     doomed.fill(true);
     RemovePlanRows(doomed);
     EXPECT_EQ(RecordBytes(gPlan), RecordBytes(MakePlan("W")));
-    ClearPlan();
 }
 }  // namespace

@@ -8,24 +8,18 @@
 
 #include "plan_fixture.h"
 #include "plans/exercise_list.h"
+#include "support/session_test.h"
 #include "user/energy_targets.h"
 #include "user/user_record.h"
 
 namespace {
-class PlanTotals : public testing::Test {
+class PlanTotals : public SessionTest {
 protected:
     PlanTotals() {
         EmptyExerciseList();
         std::strcpy(gExerciseList[0].name, "Walking");
         gExerciseList[0].rate = 0.06f;
         gUser.weight = 154.0f;
-    }
-    ~PlanTotals() override {
-        gPlanKind = WeekMealPlan;
-        ClearPlan();
-        EmptyExerciseList();
-        gUser = UserRecord{};
-        gMetabolicCoefficient = kTypicalMetabolicCoefficient;
     }
 };
 
