@@ -16,10 +16,10 @@ void Open(HWND dialog) {
     OpenPlanEditor(dialog);
 }
 
+// A save that failed has said so; the editor stays, so that the plan typed in is not lost.
 void Save(HWND dialog) {
     StorePlanForSaving(dialog);
-    SavePlan();
-    EndDialog(dialog, kPlanSaveButton);
+    if (SavePlan() == 0) EndDialog(dialog, kPlanSaveButton);
 }
 }  // namespace
 

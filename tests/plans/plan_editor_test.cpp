@@ -9,6 +9,7 @@
 #include "plans/plan_dialogs.h"
 #include "plans/plan_files.h"
 #include "platform/files.h"
+#include "platform/rewrite_faults.h"
 #include "support/typical_user.h"
 #include "support/user_dialog_harness.h"
 #include "user/energy_targets.h"
@@ -166,5 +167,27 @@ TEST_F(PlanEditor, ADayExercisePlanWithoutRowsShowsTheRestingCaloriesTwice) {
     UserDialogRun run = RunDay(DayExercisePlan, "expect caption \"DAY'S EXERCISE PLAN [Target cal: 2600]\"\n"
                                                 "expect text 440 \"2061\"\nexpect text 441 \"2061\"\nclick 2\n");
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+}
+}  // namespace
+
+namespace {
+class PlanEditorSaveFails : public PlanEditor {
+protected:
+    PlanEditorSaveFails() {
+        SetRewriteFaultHook([](RewriteStep step) { return step == RewriteStep::OpenScratch; });
+    }
+    ~PlanEditorSaveFails() override { SetRewriteFaultHook(nullptr); }
+};
+
+TEST_F(PlanEditorSaveFails, TheEditorStaysWithThePlanTypedIn) {
+    UserDialogRun week = RunWeek(WeekMealPlan, MakePlan("Pies", {{"Pie [1 slice]", 250.0f, {}}}),
+                                 "type 471 \"2\"\nclick 420\nmessage \"Quorvin ERROR\" \"Error opening temp file.\"\n"
+                                 "expect dialog MealPlan\nexpect text 471 \"2\"\nclick 2\nexpect main\n");
+    EXPECT_EQ(week.exitCode, 0) << week.diagnostics;
+    UserDialogRun day = RunDay(DayMealPlan, "click 420\nmessage \"Quorvin ERROR\" \"PLAN file not found\"\n"
+                                            "expect dialog DAYMEAL\nclick 2\nexpect main\n");
+    EXPECT_EQ(day.exitCode, 0) << day.diagnostics;
+    EXPECT_FALSE(FileExists(kMealPlanFileName));
+    EXPECT_FALSE(FileExists(kDayMealFileName));
 }
 }  // namespace
