@@ -4,7 +4,6 @@
 
 #include "common/dialogs.h"
 #include "common/printing.h"
-#include "common/report.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_row.h"
 #include "nutrition/food_search_plan_dialog.h"
@@ -131,6 +130,7 @@ void RecalcPlan(HWND dialog, int top, int changedCell) {
     }
 }
 
+namespace {
 void OpenPlanEditor(HWND dialog) {
     editor = EditorState{0, gPlan.rowCount, false};
     ShowPlanRows(dialog);
@@ -182,24 +182,42 @@ bool PlanCellNotified(HWND dialog, int control, int notification) {
     return true;
 }
 
-bool PlanEditorCommand(HWND dialog, int command) {
-    switch (command) {
-    case kPlanAddButton: AddRows(dialog); return true;
-    case kPlanDeleteButton: DeleteRows(dialog); return true;
-    case kPlanPrintButton: PrintPlan(dialog); return true;
-    case kPlanCancelButton: EndDialog(dialog, kPlanCancelButton); return true;
-    default: return false;
-    }
-}
-
-void StorePlanForSaving(HWND dialog) {
+// A save that failed has said so; the editor stays, so that the plan typed in is not lost.
+void Save(HWND dialog, int (*save)()) {
     StoreVisibleCells(dialog, editor.top);
     gPlan.rowCount = static_cast<std::int16_t>(editor.rowCount);
+    if (save() == 0) EndDialog(dialog, kPlanSaveButton);
 }
 
 void ClearPlanEditor(HWND dialog) {
     ClearPlan();
     ShowChangedRows(dialog, true);
+}
+
+BOOL Command(HWND dialog, int command, int notification, const PlanEditorKind& kind) {
+    if (PlanCellNotified(dialog, command, notification)) return TRUE;
+    switch (command) {
+    case kPlanAddButton: AddRows(dialog); return TRUE;
+    case kPlanDeleteButton: DeleteRows(dialog); return TRUE;
+    case kPlanPrintButton: PrintPlan(dialog); return TRUE;
+    case kPlanClearButton: ClearPlanEditor(dialog); return TRUE;
+    case kPlanSaveButton: Save(dialog, kind.save); return TRUE;
+    case kPlanCancelButton: EndDialog(dialog, kPlanCancelButton); return TRUE;
+    default: return FALSE;
+    }
+}
+}  // namespace
+
+BOOL PlanEditorMessage(HWND dialog, UINT message, WPARAM wParam, const PlanEditorKind& kind) {
+    switch (message) {
+    case WM_INITDIALOG:
+        kind.open(dialog);
+        OpenPlanEditor(dialog);
+        return TRUE;
+    case WM_VSCROLL: ScrollPlanEditor(dialog, GET_WM_SCROLL_CODE(wParam), GET_WM_SCROLL_POS(wParam)); return TRUE;
+    case WM_COMMAND: return Command(dialog, GET_WM_COMMAND_ID(wParam), GET_WM_COMMAND_CMD(wParam), kind);
+    default: return FALSE;
+    }
 }
 
 void SetPlanReportWriter(PlanReportWriter writer) { reportWriter = writer; }

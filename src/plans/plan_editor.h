@@ -11,18 +11,13 @@ void ShowPlanRows(HWND dialog);
 // when `changedCell` is 0, otherwise the average and the day of that cell.
 void RecalcPlan(HWND dialog, int top, int changedCell);
 
-// The editor's opening once gPlan holds the plan: rows, totals, resting calories, scroll bar.
-void OpenPlanEditor(HWND dialog);
-// A message from the scroll bar.
-void ScrollPlanEditor(HWND dialog, int code, int position);
-// True when `control` is one of the editor's amount cells; the notification is then handled.
-bool PlanCellNotified(HWND dialog, int control, int notification);
-// Add, Delete, Print and Cancel; false for any other command.
-bool PlanEditorCommand(HWND dialog, int command);
-// The visible cells into gPlan and the editor's row count into gPlan.rowCount, before a save.
-void StorePlanForSaving(HWND dialog);
-// Clear of the day plan editor: an empty plan on view.
-void ClearPlanEditor(HWND dialog);
+// What sets one editor apart: its caption and anything it loads first, and how gPlan is stored.
+struct PlanEditorKind {
+    void (*open)(HWND dialog);
+    int (*save)();  // 0 once saved
+};
+// The messages of either editor: cells, scroll bar and buttons; Clear where the dialog has one.
+BOOL PlanEditorMessage(HWND dialog, UINT message, WPARAM wParam, const PlanEditorKind& kind);
 
 // The printed plan is written by the analysis, above this subsystem; it hands its writer in at
 // start-up. Without one, Print prints nothing.

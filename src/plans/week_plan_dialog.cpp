@@ -1,6 +1,5 @@
 #include <string>
 
-#include "plans/plan_controls.h"
 #include "plans/plan_dialogs.h"
 #include "plans/plan_editor.h"
 #include "plans/plan_files.h"
@@ -8,34 +7,16 @@
 #include "user/user_record.h"
 
 namespace {
-void Open(HWND dialog) {
+void SetCaption(HWND dialog) {
     const bool meal = gPlanKind == WeekMealPlan;
     SetWindowText(dialog, std::string(meal ? "WEEK'S MEAL PLAN  [" : "WEEK'S EXERCISE PLAN  [") + gPlan.name +
                               "] [Target calories/day: " +
                               std::to_string(meal ? gUser.targetIntake : gUser.targetExpenditure) + "]");
-    OpenPlanEditor(dialog);
 }
 
-// A save that failed has said so; the editor stays, so that the plan typed in is not lost.
-void Save(HWND dialog) {
-    StorePlanForSaving(dialog);
-    if (SavePlan() == 0) EndDialog(dialog, kPlanSaveButton);
-}
+constexpr PlanEditorKind kWeekEditor{SetCaption, SavePlan};
 }  // namespace
 
 BOOL PLANDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
-    switch (message) {
-    case WM_INITDIALOG: Open(dialog); return TRUE;
-    case WM_VSCROLL: ScrollPlanEditor(dialog, GET_WM_SCROLL_CODE(wParam), GET_WM_SCROLL_POS(wParam)); return TRUE;
-    case WM_COMMAND: {
-        const int command = GET_WM_COMMAND_ID(wParam);
-        if (PlanCellNotified(dialog, command, GET_WM_COMMAND_CMD(wParam))) return TRUE;
-        if (command == kPlanSaveButton) {
-            Save(dialog);
-            return TRUE;
-        }
-        return PlanEditorCommand(dialog, command) ? TRUE : FALSE;
-    }
-    default: return FALSE;
-    }
+    return PlanEditorMessage(dialog, message, wParam, kWeekEditor);
 }
