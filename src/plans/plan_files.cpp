@@ -38,6 +38,14 @@ int RewriteWeekPlans(bool createIfMissing, const std::function<bool(std::FILE* f
     });
     return ReportWeekRewrite(status);
 }
+
+// The rate part of every exercise row written anew for the current user's weight.
+void RefreshExerciseRates() {
+    for (int row = 0; row < gPlan.rowCount; ++row) {
+        const std::string name(NameBeforeLastBracket(gPlan.rowText[row], kExerciseNameBlanks));
+        CopyInto(gPlan.rowText[row], ExerciseRowText(name, CaloriesPerMinute(ExerciseRate(name))));
+    }
+}
 }  // namespace
 
 const char* WeekPlanFileName() { return gPlanKind == WeekMealPlan ? kMealPlanFileName : kExercisePlanFileName; }
@@ -87,13 +95,6 @@ int OpenPlan(const std::string& name) {
     }
     if (gPlanKind == WeekExercisePlan) RefreshExerciseRates();
     return 0;
-}
-
-void RefreshExerciseRates() {
-    for (int row = 0; row < gPlan.rowCount; ++row) {
-        const std::string name(NameBeforeLastBracket(gPlan.rowText[row], kExerciseNameBlanks));
-        CopyInto(gPlan.rowText[row], ExerciseRowText(name, CaloriesPerMinute(ExerciseRate(name))));
-    }
 }
 
 int SavePlan() {

@@ -31,6 +31,3 @@ int DeletePlan(const std::string& name);
 int LoadDayPlan();
 // Replaces the file with gPlan under the day plan's name.
 int SaveDayPlan();
-
-// The rate part of every exercise row written anew for the current user's weight.
-void RefreshExerciseRates();
