@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <iterator>
 
+#include "analysis/nutrient_graph.h"
+#include "analysis/weight_graph.h"
 #include "shell/main_window.h"
 
 namespace {
-// One entry per ReportGraph, in its order; the analysis subsystem fills in its own.
+// One entry per ReportGraph, in its order.
 constexpr GraphPainter kPainters[] = {
-    nullptr,  // DrawNutrientGraph
-    nullptr,  // DrawWeightGraph
+    DrawNutrientGraph,
+    DrawWeightGraph,
 };
 static_assert(std::size(kPainters) == static_cast<std::size_t>(ReportGraph::Weight) + 1);
 }  // namespace
