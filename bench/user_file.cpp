@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "user/energy_targets.h"
 #include "user/user_file.h"
 #include "user/user_record_bytes.h"

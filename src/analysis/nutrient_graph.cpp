@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "analysis/graph_drawing.h"
+#include "common/nutrient_table.h"
+#include "common/text_helpers.h"
 #include "nutrition/food_record.h"
-#include "nutrition/nutrient_table.h"
 #include "platform/windows.h"
-#include "shell/text_helpers.h"
 #include "user/rdas.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "analysis/graph_drawing.h"
+#include "common/report_view_state.h"
+#include "common/text_helpers.h"
 #include "platform/windows.h"
-#include "shell/report_view_state.h"
-#include "shell/text_helpers.h"
 #include "user/options.h"
 #include "user/user_record.h"
 
