@@ -13,11 +13,11 @@
 // process must not see the tables of the first.
 void InitSession() {
     ResetCommon();
-    gTitlePictureShown = false;
     ResetProfiles();
     ResetNutrition();
     ResetAddFoods();
     ResetPlans();
     ResetAnalysis();
     ResetRecipes();
+    ResetTitlePicture();
 }
