@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/nutrient_graph.h"
+#include "analysis/plan_analysis.h"
 #include "analysis/weight_graph.h"
 #include "common/report_graphs.h"
 
@@ -11,4 +12,5 @@ void ResetAnalysis() {
     std::fill(std::begin(gDayExpenditure), std::end(gDayExpenditure), 0.0f);
     RegisterGraphPainter(ReportGraph::Nutrient, DrawNutrientGraph);
     RegisterGraphPainter(ReportGraph::Weight, DrawWeightGraph);
+    ResetPlanAnalysis();
 }
