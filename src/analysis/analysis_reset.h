@@ -1,4 +1,5 @@
-// The analysis subsystem's start state: no day totals, and its graphs known to the report view.
+// The analysis subsystem's start state: no day totals, its graphs known to the report view and
+// the plan report handed to the plan editors.
 #pragma once
 
 void ResetAnalysis();
