@@ -48,7 +48,7 @@ void AnalyseMealPlan(HWND window, UINT command) {
     ShowCursor(TRUE);
     PlanToBuffer();
     SetTitles();
-    EnterReportView(CmdReportText, kNutrientReportKind);
+    EnterReportView(CmdReportGraphic, kNutrientReportKind);
     ShowCursor(FALSE);
     SetCursor(previous);
 }
