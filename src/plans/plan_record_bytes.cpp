@@ -1,6 +1,7 @@
 #include "plans/plan_record_bytes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "common/little_endian.h"
@@ -29,7 +30,9 @@ void DecodePlan(const PlanRecordBytes& bytes, PlanRecord& plan) {
     const auto stored = static_cast<std::int16_t>(ReadLittle16(bytes.data() + kRowCountAt));
     plan.rowCount = std::clamp<std::int16_t>(stored, 0, kPlanRowsFilled);
     for (int row = 0; row < kPlanRows; ++row) {
-        plan.unitCalories[row] = ReadLittleFloat(bytes.data() + kUnitCaloriesAt + 4 * row);
+        // A damaged file may hold no number there; such a row counts no calories anywhere.
+        const float calories = ReadLittleFloat(bytes.data() + kUnitCaloriesAt + 4 * row);
+        plan.unitCalories[row] = std::isfinite(calories) ? calories : 0.0f;
     }
     std::memcpy(plan.rowText, bytes.data() + kRowTextAt, sizeof plan.rowText);
     std::memcpy(plan.amount, bytes.data() + kAmountAt, sizeof plan.amount);

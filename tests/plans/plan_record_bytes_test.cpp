@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "plan_fixture.h"
@@ -66,6 +67,21 @@ TEST_P(DamagedRecord, ComesOutUsableWhateverItHolds) {
             EXPECT_EQ(plan.unitCalories[row], 0.0f) << row;
         }
     }
+}
+
+TEST(PlanRecordBytes, CaloriesThatAreNoNumberReadAsNone) {
+    PlanRecord stored{};
+    stored.rowCount = 3;
+    stored.unitCalories[0] = std::numeric_limits<float>::quiet_NaN();
+    stored.unitCalories[1] = std::numeric_limits<float>::infinity();
+    stored.unitCalories[2] = 12.5f;
+    PlanRecordBytes bytes;
+    EncodePlan(stored, bytes);
+    PlanRecord plan;
+    DecodePlan(bytes, plan);
+    EXPECT_EQ(plan.unitCalories[0], 0.0f);
+    EXPECT_EQ(plan.unitCalories[1], 0.0f);
+    EXPECT_EQ(plan.unitCalories[2], 12.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, DamagedRecord,
