@@ -1,6 +1,6 @@
 // One save of the planner's databases in the working directory, for the crash-safety test to kill
 // at each of its system calls: `crash_save setup` writes the files as they were, then
-// `crash_save KIND` saves once (KIND: user, delete, rdas, options, reuse). The save's first system
+// `crash_save KIND` saves once (KIND: user, delete, rdas, options, reuse, plan, plandelete, day). The save's first system
 // call is the one after getppid, which nothing else here calls.
 #include <unistd.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "plans/plan_files.h"
+#include "plans/plan_record_bytes.h"
 #include "platform/driver.h"
 #include "platform/fake_driver.h"
 #include "user/options.h"
@@ -75,8 +77,36 @@ bool WriteOldDatabases() {
     return written;
 }
 
+constexpr int kStoredPlans = 20;  // 120 kB: several writes of the copy
+
+void MakePlan(const std::string& name, int rows) {
+    gPlan = PlanRecord{};
+    std::strncpy(gPlan.name, name.c_str(), sizeof gPlan.name - 1);
+    gPlan.rowCount = static_cast<std::int16_t>(rows);
+    for (int row = 0; row < rows; ++row) {
+        std::snprintf(gPlan.rowText[row], sizeof gPlan.rowText[row], "Food %d", row);
+        gPlan.unitCalories[row] = static_cast<float>(10 * row);
+        std::snprintf(gPlan.amount[row][0], sizeof gPlan.amount[row][0], "%d", row % 10);
+    }
+}
+
+bool WriteOldPlans() {
+    std::FILE* plans = std::fopen(kMealPlanFileName, "wb");
+    bool written = plans != nullptr;
+    for (int i = 0; written && i < kStoredPlans; ++i) {
+        MakePlan("Week " + std::to_string(i), 5 + i);
+        PlanRecordBytes bytes;
+        EncodePlan(gPlan, bytes);
+        written = WritePlanRecord(plans, bytes);
+    }
+    if (plans) written = std::fclose(plans) == 0 && written;
+    gPlanKind = DayMealPlan;
+    MakePlan(kDayMealPlanName, 3);
+    return written && SaveDayPlan() == 0;
+}
+
 int Setup() {
-    if (!WriteOldDatabases()) return 1;
+    if (!WriteOldDatabases() || !WriteOldPlans()) return 1;
     gOptions = Options{};
     return SaveOptions();
 }
@@ -93,6 +123,20 @@ int Save(std::string_view kind) {
         gOptions.database = kDatabaseProfessional;
         gOptions.rdaSystem = RdaBritish;
         return SaveOptions();
+    }
+    if (kind == "plan") {
+        gPlanKind = WeekMealPlan;
+        MakePlan("Week 7", 40);
+        return SavePlan();
+    }
+    if (kind == "plandelete") {
+        gPlanKind = WeekMealPlan;
+        return DeletePlan("Week 12");
+    }
+    if (kind == "day") {
+        gPlanKind = DayMealPlan;
+        MakePlan(kDayMealPlanName, 12);
+        return SaveDayPlan();
     }
     // A new user of a deleted user's name.
     if (kind == "reuse") {

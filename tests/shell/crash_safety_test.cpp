@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "plans/plan_files.h"
 #include "support/working_directory.h"
 #include "user/options.h"
 #include "user/personal_rda_record.h"
@@ -19,7 +20,8 @@
 
 namespace {
 const std::string kSaveProgram = std::string(QUORVIN_BINARY_DIR) + "/tests/crash_save";
-const std::vector<std::string> kDatabases = {kUserFileName, kPersonalRdaFileName, kOptionsFileName};
+const std::vector<std::string> kDatabases = {kUserFileName, kPersonalRdaFileName, kOptionsFileName, kMealPlanFileName,
+                                             kDayMealFileName};
 // Leak checking does not work under a tracer, and a killed program has nothing to report.
 const std::string kUntracedLeaks = "ASAN_OPTIONS=detect_leaks=0 ";
 
@@ -123,6 +125,7 @@ TEST_P(CrashSafety, AKillAtEverySystemCallOfASaveLeavesEveryDatabaseOldOrNewAndW
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, CrashSafety, testing::Values("user", "delete", "rdas", "options"),
+INSTANTIATE_TEST_SUITE_P(Saves, CrashSafety,
+                         testing::Values("user", "delete", "rdas", "options", "plan", "plandelete", "day"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 }  // namespace
