@@ -101,10 +101,13 @@ std::string_view ListedName(std::string_view text) {
 
 int ListIndexedCategory(int category) {
     IndexFiles files;
-    if (!OpenIndexFiles(files) || !SeekRunStart(files, category)) {
+    if (!OpenIndexFiles(files)) {
         return kStatusFailed;
     }
     EmptyFoodList();
+    if (!SeekRunStart(files, category)) {
+        return 0;
+    }
     std::int32_t offset = 0;
     char text[kNameReadMax + 1];
     while (!FoodListFull() && ReadEntry(files.table, offset) && offset != kRunEnd &&

@@ -96,7 +96,7 @@ bool CollectIndexedCategory(int category, int criterion, int& count) {
     std::int32_t start = 0;
     if (std::fseek(index, static_cast<long>(category) * kIndexEntrySize, SEEK_SET) != 0 || !ReadEntry(index, start) ||
         start < 0 || std::fseek(table, start, SEEK_SET) != 0) {
-        return false;
+        return true;  // a run start that cannot be used holds no run
     }
     std::int32_t offset = 0;
     char line[kFoodLineMax + 1];
