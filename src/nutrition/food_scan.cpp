@@ -35,15 +35,14 @@ void ScanLines(std::FILE* file, std::string_view text, SearchMode mode, long lin
     }
 }
 
-// False when the file is missing.
-bool ScanWholeFile(const char* fileName, std::string_view text, SearchMode mode) {
+// A missing file is no error: it holds no foods.
+void ScanWholeFile(const char* fileName, std::string_view text, SearchMode mode) {
     std::FILE* file = OpenStream(fileName, "rt");
     if (file == nullptr) {
-        return false;
+        return;
     }
     ScanLines(file, text, mode, kWholeFile);
     std::fclose(file);
-    return true;
 }
 }  // namespace
 
@@ -62,8 +61,7 @@ int ScanFoodFiles(long start, std::string_view text, SearchMode mode) {
         ScanLines(foods, text, mode, mode == CompleteSearch ? kWholeFile : kAroundLineLimit);
     }
     std::fclose(foods);
-    if (ScanWholeFile(kRecipeFoodFileName, text, mode)) {
-        ScanWholeFile(kNewFoodFileName, text, mode);
-    }
+    ScanWholeFile(kRecipeFoodFileName, text, mode);
+    ScanWholeFile(kNewFoodFileName, text, mode);
     return 0;
 }
