@@ -1,25 +1,31 @@
-// Food files read a record line at a time, as every reader of them does.
+// Food files read a record line at a time, as every reader of them does, from their bytes.
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
-#include "nutrition/food_record.h"
-
 class FoodLineReader {
 public:
-    explicit FoodLineReader(std::FILE* file) : file_(file) {}
+    explicit FoodLineReader(std::string_view bytes, std::size_t start = 0) : bytes_(bytes), position_(start) {}
 
     // The next line with its line end, at most 298 characters: a longer one comes in pieces.
-    // It stops at a NUL the bytes may hold. Nothing at the end of the file.
+    // It stops at a NUL the bytes may hold. Nothing at the end of the bytes.
     std::optional<std::string_view> next();
+    // The same piece with whatever follows a NUL in it, for a first look that cuts it later.
+    std::optional<std::string_view> nextUncut();
+
+    // Where the next line starts.
+    std::size_t position() const { return position_; }
 
 private:
-    std::FILE* file_;
-    char buffer_[kFoodLineMax + 1];
+    std::string_view bytes_;
+    std::size_t position_;
 };
 
-// Reads up to and including the next line feed: the number of characters read, nothing when
-// the file ends first.
-std::optional<long> SkipToNextLine(std::FILE* file);
+// The line up to a NUL it holds.
+std::string_view CutAtNul(std::string_view piece);
+
+// The number of characters from `from` up to and including the next line feed; nothing when the
+// bytes end first (or `from` lies past them).
+std::optional<std::size_t> SkipToNextLine(std::string_view bytes, std::size_t from);
