@@ -36,7 +36,7 @@ public:
             fooddb::BuildAndWriteFoodDatabase(fooddb::MultipliedFoods(fooddb::ReadFoodDatabase(data), times), path_);
         }
         // Installed files, not ones written a moment ago, which every search would read again.
-        std::this_thread::sleep_for(std::chrono::seconds(kFileViewSettledSeconds + 1));
+        std::this_thread::sleep_for(kFileViewSettled + std::chrono::seconds(1));
         std::ifstream in(path_ / kFoodFileName, std::ios::binary);
         foods_.assign(std::istreambuf_iterator<char>(in), {});
         for (std::size_t start = 0; start < foods_.size(); start = foods_.find('\n', start) + 1) {

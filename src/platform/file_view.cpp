@@ -13,11 +13,10 @@
 namespace {
 bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-// The change time, which no one can set back, covers every change of the bytes.
-bool SettledBy(const struct stat& info) {
+std::chrono::nanoseconds Since(const timespec& then) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return now.tv_sec - info.st_ctim.tv_sec > kFileViewSettledSeconds;
+    return std::chrono::seconds(now.tv_sec - then.tv_sec) + std::chrono::nanoseconds(now.tv_nsec - then.tv_nsec);
 }
 
 class Descriptor {
@@ -136,7 +135,8 @@ FileViewState FileView::map(const std::string& name) {
         size_ = size;
     }
     identity_ = Identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-    trusted_ = SettledBy(info);
+    // The change time, which no one can set back, covers every change of the bytes.
+    trusted_ = Since(info.st_ctim) > settledAfter_;
     return FileViewState::Ready;
 }
 

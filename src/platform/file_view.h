@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <ctime>
 #include <string>
@@ -15,11 +16,11 @@ enum class FileViewState { Missing, Unreadable, Ready };
 // A file changed less than this long before it was mapped is mapped again at every refresh: a
 // change of the same size within one tick of the file times (two seconds at the coarsest) would
 // keep them.
-constexpr int kFileViewSettledSeconds = 3;
+constexpr std::chrono::seconds kFileViewSettled{3};
 
 class FileView {
 public:
-    FileView() = default;
+    explicit FileView(std::chrono::nanoseconds settledAfter = kFileViewSettled) : settledAfter_(settledAfter) {}
     ~FileView();
     FileView(const FileView&) = delete;
     FileView& operator=(const FileView&) = delete;
@@ -47,6 +48,7 @@ private:
     FileViewState map(const std::string& name);
     void unmap();
 
+    std::chrono::nanoseconds settledAfter_;
     const char* start_ = nullptr;
     std::size_t size_ = 0;
     std::size_t slot_ = 0;  // in the table of mappings the bus error handler knows
