@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/working_directory.h"
 #include "platform/file_view.h"
+#include "support/working_directory.h"
 
 namespace {
 constexpr std::chrono::nanoseconds kSettledAtOnce{0};

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "platform/windows.h"
 #include "qt/desktop_run.h"
 #include "resources/quorvin_resources.h"

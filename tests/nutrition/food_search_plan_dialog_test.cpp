@@ -8,14 +8,14 @@
 #include "nutrition/food_row.h"
 #include "nutrition/food_sort.h"
 #include "nutrition/sort_table.h"
-#include "planner_run.h"
+#include "support/planner_run.h"
 #include "plans/plan_food_rows.h"
 #include "plans/plan_table.h"
 #include "recipes/recipe_food_rows.h"
 #include "recipes/recipe_table.h"
 #include "common/dialogs.h"
 #include "nutrition/food_search_plan_dialog.h"
-#include "user_dialog_harness.h"
+#include "support/user_dialog_harness.h"
 
 namespace {
 class FoodSearchPlanDialog : public testing::Test {

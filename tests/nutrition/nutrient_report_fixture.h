@@ -3,7 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include "app/report_lines.h"
+#include "support/report_lines.h"
 
 #include <cstring>
 #include <string>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "user/user_record.h"
-#include "working_directory.h"
+#include "support/working_directory.h"
 
 namespace {
 struct Profile {

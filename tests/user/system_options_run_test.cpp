@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "planner_run.h"
+#include "support/planner_run.h"
 #include "user/options.h"
-#include "working_directory.h"
+#include "support/working_directory.h"
 
 namespace {
 using namespace std::string_literals;

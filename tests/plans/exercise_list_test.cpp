@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "working_directory.h"
+#include "support/working_directory.h"
 
 namespace {
 class ExerciseListTest : public testing::Test {

@@ -5,7 +5,7 @@
 
 #include "nutrition/food_files.h"
 #include "common/nutrient_table.h"
-#include "planner_run.h"
+#include "support/planner_run.h"
 #include "plans/exercise_list.h"
 #include "platform/model.h"
 #include "common/main_window.h"
@@ -13,7 +13,7 @@
 #include "shell/title_picture.h"
 #include "user/options.h"
 #include "user/user_record.h"
-#include "working_directory.h"
+#include "support/working_directory.h"
 
 namespace {
 class PlannerRunTest : public testing::Test {

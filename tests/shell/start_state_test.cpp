@@ -12,7 +12,7 @@
 #include "recipes/recipe_table.h"
 #include "user/rdas.h"
 #include "user/user_record.h"
-#include "working_directory.h"
+#include "support/working_directory.h"
 
 namespace {
 TEST(ResetUser, ForgetsTheUserButKeepsFactorFrameActivityAndGoal) {

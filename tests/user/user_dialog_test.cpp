@@ -16,8 +16,8 @@
 #include "user/rdas.h"
 #include "user/user_file.h"
 #include "user/user_record.h"
-#include "user_dialog_harness.h"
-#include "working_directory.h"
+#include "support/user_dialog_harness.h"
+#include "support/working_directory.h"
 
 namespace {
 constexpr const char* kInputError = "Quorvin INPUT ERROR";

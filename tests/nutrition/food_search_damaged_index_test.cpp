@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "food_database.h"
-#include "planner_run.h"
+#include "support/planner_run.h"
 
 namespace {
 constexpr int kBreads = 12;

@@ -7,8 +7,8 @@
 #include "platform/files.h"
 #include "user/user_file.h"
 #include "user/user_record_bytes.h"
-#include "user_dialog_harness.h"
-#include "working_directory.h"
+#include "support/user_dialog_harness.h"
+#include "support/working_directory.h"
 
 namespace {
 std::string StoredUser(const std::string& name, float age) {

@@ -15,7 +15,7 @@
 #include "user/options.h"
 #include "user/rdas.h"
 #include "user/user_record.h"
-#include "working_directory.h"
+#include "support/working_directory.h"
 
 struct ShownBox {
     HWND owner;

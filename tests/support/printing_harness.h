@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "drivers/automation/automation_driver.h"
-#include "planner_run.h"
+#include "support/planner_run.h"
 #include "platform/windows.h"
 #include "common/main_window.h"
 #include "common/printing.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "printing_harness.h"
+#include "support/printing_harness.h"
 #include "common/report.h"
-#include "working_directory.h"
+#include "support/working_directory.h"
 
 namespace {
 const char* const kFailureMessage = "message \"Quorvin ERROR\" \"Could not print buffer.\"\n";

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "printing_harness.h"
+#include "support/printing_harness.h"
 #include "common/report.h"
 #include "common/report_view.h"
 #include "common/report_view_state.h"
 #include "shell/title_picture.h"
-#include "working_directory.h"
+#include "support/working_directory.h"
 
 struct ShownReport {
     int mode = 1102;

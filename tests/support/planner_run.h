@@ -13,7 +13,7 @@
 #include "resources/quorvin_resources.h"
 #include "shell/inspections.h"
 #include "shell/winmain.h"
-#include "working_directory.h"
+#include "support/working_directory.h"
 
 struct PlannerRun {
     int exitCode = 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "printing_harness.h"
+#include "support/printing_harness.h"
 #include "common/dialogs.h"
 #include "user/user_dialog.h"
 #include "user/user_file.h"

@@ -6,10 +6,10 @@
 
 #include "food_database.h"
 #include "food_sort_fixture.h"
-#include "planner_run.h"
+#include "support/planner_run.h"
 #include "common/dialogs.h"
 #include "nutrition/food_sort_dialog.h"
-#include "user_dialog_harness.h"
+#include "support/user_dialog_harness.h"
 
 namespace {
 const std::vector<std::string> kByName = {"ALPHA FOOD", "BRAVO FOOD", "CHARLIE FOOD", "DELTA FOOD", "ECHO FOOD"};
@@ -20,11 +20,6 @@ protected:
         std::vector<fooddb::FoodEntry> entries;
         for (const SortFood& food : kSortFoods) entries.push_back(SortEntryOf(food, kSortedCategory));
         fooddb::BuildAndWriteFoodDatabase(entries, ".");
-    }
-    ~FoodSortDialog() override {
-        gSortCriterion = kSortAlphabetical;
-        gSortOrder = kSortLowToHigh;
-        gCurrentCategory = 0;
     }
 
     // Opens the dialog with the given choices over the earlier listing of the sorted category.

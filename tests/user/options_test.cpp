@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "working_directory.h"
+#include "support/working_directory.h"
 
 namespace {
 using namespace std::string_literals;
