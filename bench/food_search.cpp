@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@
 #include "nutrition/food_sort.h"
 
 namespace {
-constexpr int kPlanLookups = 89;
+constexpr std::size_t kPlanLookups = 89;
 constexpr std::size_t kQuickBackUp = 7500;
 constexpr int kQuickLines = 80;
 
@@ -108,6 +109,15 @@ void BM_QuickSearch(benchmark::State& state) {
             [](const std::string& text) { return SearchCount(text, QuickSearch); });
 }
 
+// The same searches with the food files' checks made once for all of them: what the search
+// itself costs beside what looking at three files costs.
+void BM_QuickSearchInOneSearch(benchmark::State& state) {
+    const BenchFoodDatabase& database = BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    FoodFileSearch search;
+    RunEach(state, FirstLetters(Shuffled(database.names())),
+            [](const std::string& text) { return SearchCount(text, QuickSearch); });
+}
+
 // The bisection, the back-up and the 80 names tested, on the string.
 void BM_Anchor_InMemoryQuickSearch(benchmark::State& state) {
     const BenchFoodDatabase& database = BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
@@ -130,19 +140,29 @@ void BM_CompleteSearch(benchmark::State& state) {
             [](const std::string& text) { return SearchCount(text, CompleteSearch); });
 }
 
-// A full plan: 89 foods spread over the file, each looked up once, as one search.
-void BM_PlanOf89Lookups(benchmark::State& state) {
-    const BenchFoodDatabase& database = BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+// A full plan: 89 foods spread over the file, each looked up once.
+std::vector<std::string> PlanFoods(const BenchFoodDatabase& database) {
     std::vector<std::string> plan;
-    for (int row = 0; row < kPlanLookups; ++row)
+    for (std::size_t row = 0; row < kPlanLookups; ++row) {
         plan.push_back(database.names()[row * database.names().size() / kPlanLookups]);
+    }
+    return plan;
+}
+
+// held: the lookups made in one search, as a plan analysis holding a FoodFileSearch makes them.
+void RunPlanLookups(benchmark::State& state, bool held) {
+    const std::vector<std::string> plan = PlanFoods(BenchFoodDatabase::Enter(static_cast<int>(state.range(0))));
     long found = 0;
     for (auto _ : state) {
-        FoodFileSearch search;
+        std::optional<FoodFileSearch> search;
+        if (held) search.emplace();
         for (const std::string& name : plan) found += SearchCount(name, ExactName);
     }
     state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
 }
+
+void BM_PlanOf89Lookups(benchmark::State& state) { RunPlanLookups(state, true); }
+void BM_PlanOf89LookupsEachItsOwnSearch(benchmark::State& state) { RunPlanLookups(state, false); }
 
 // The list of a complete search for "RAW" (199 of its foods at 100 times) sorted by a criterion,
 // each sort on the list as the search left it.
@@ -165,9 +185,11 @@ BENCHMARK(BM_ExactLookup)->Apply(Sizes);
 BENCHMARK(BM_ExactLookupInOneSearch)->Apply(Sizes);
 BENCHMARK(BM_Anchor_InMemoryBisection)->Apply(Sizes);
 BENCHMARK(BM_QuickSearch)->Apply(Sizes);
+BENCHMARK(BM_QuickSearchInOneSearch)->Apply(Sizes);
 BENCHMARK(BM_Anchor_InMemoryQuickSearch)->Apply(Sizes);
 BENCHMARK(BM_CompleteSearch)->Apply(Sizes);
 BENCHMARK(BM_PlanOf89Lookups)->Apply(Sizes);
+BENCHMARK(BM_PlanOf89LookupsEachItsOwnSearch)->Apply(Sizes);
 BENCHMARK(BM_SortFoundFoods)
     ->ArgsProduct({{1, 100}, {300, 301, 318, 335, 336}})
     ->ArgNames({"times", "criterion"})

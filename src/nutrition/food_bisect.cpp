@@ -33,14 +33,18 @@ std::optional<std::int32_t> NextLineStart(FoodFileProbe& probe, std::int32_t fro
     return static_cast<std::int32_t>(probe.streamPosition);
 }
 
-// The name of the line at `start` as a read of the line would give it: only the first 51
-// characters of a line can hold it.
+// The name of the line at `start` as a read of the line would give it: up to its comma, at most
+// 40 characters, within the line read (which ends after a line feed, or at a NUL as read).
 std::string_view NameOfLineAt(std::string_view foods, std::size_t start) {
-    std::string_view head = foods.substr(start, kFoodNameColumn + kFoodNameMax);
-    if (std::size_t lineFeed = head.find('\n'); lineFeed != std::string_view::npos) {
-        head = head.substr(0, lineFeed + 1);
+    const std::string_view head = foods.substr(start, kFoodNameColumn + kFoodNameMax);
+    std::size_t end = 0;
+    while (end < head.size()) {
+        const char c = head[end];
+        if (c == '\0' || (c == ',' && end >= kFoodNameColumn)) break;
+        ++end;
+        if (c == '\n') break;
     }
-    return FoodNameView(CutAtNul(head));
+    return end <= kFoodNameColumn ? std::string_view() : head.substr(kFoodNameColumn, end - kFoodNameColumn);
 }
 
 // Where a stream stands after reading the line at `start`. Only whether that passes the length
