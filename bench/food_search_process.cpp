@@ -1,7 +1,7 @@
-// A complete search as a person makes it, the whole program from the View Foods dialog, beside
-// `grep -F -c` counting the same text in the same dietfood.dat: the planner run that only opens
-// the dialog, the run that also searches "raw" completely, and grep. The search costs the
-// difference of the first two. Argument: the shipped database (1) or every food 100 times (100).
+// Name searches as a person makes them, the whole program from the View Foods dialog, beside
+// `grep -F -c` counting "RAW" in the same dietfood.dat: the planner run that only opens the
+// dialog, the runs that also search "raw" completely or "chee" quickly, and grep. A search costs
+// the difference from the first. Argument: the shipped database (1) or every food 100 times (100).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,6 +18,7 @@ extern char** environ;
 namespace {
 constexpr const char* kOpenDialog = "command 40\nexpect dialog FOODSEARCH\n";
 constexpr const char* kCompleteSearch = "click 204\ntype 202 \"raw\"\nkey enter\nexpect dialog FOODSEARCH\n";
+constexpr const char* kQuickSearch = "type 202 \"chee\"\nkey enter\nexpect dialog FOODSEARCH\n";
 
 // Runs the words as a program with its output thrown away; false unless it exits with 0.
 bool RunQuietly(std::vector<std::string> words) {
@@ -56,6 +57,10 @@ void BM_Process_OpenViewFoodsAndSearchRaw(benchmark::State& state) {
     RunPlannerScript(state, std::string(kOpenDialog) + kCompleteSearch);
 }
 
+void BM_Process_OpenViewFoodsAndQuickSearchChee(benchmark::State& state) {
+    RunPlannerScript(state, std::string(kOpenDialog) + kQuickSearch);
+}
+
 void BM_Anchor_Process_GrepCountRaw(benchmark::State& state) {
     BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
     RunEachTime(state, {"grep", "-F", "-c", "RAW", kFoodFileName});
@@ -66,6 +71,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_Process_OpenViewFoods)->Apply(Sizes);
 BENCHMARK(BM_Process_OpenViewFoodsAndSearchRaw)->Apply(Sizes);
+BENCHMARK(BM_Process_OpenViewFoodsAndQuickSearchChee)->Apply(Sizes);
 BENCHMARK(BM_Anchor_Process_GrepCountRaw)->Apply(Sizes);
 }  // namespace
 
