@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "addfoods/addfoods_commands.h"
 #include "nutrition/food_search_dialog.h"
 #include "platform/rewrite.h"
 #include "platform/windows.h"
@@ -44,6 +45,8 @@ LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam) {
     case CmdUseProfessionalDatabase:
     case CmdUsePersonalDatabase: ChooseDatabase(command); return 0;
     case CmdViewFoods: ViewFoods(window); return 0;
+    case CmdNewAdditionalFood:
+    case CmdOpenAdditionalFood: HandleAddFoodsCommand(window, command); return 0;
     case CmdHelpIndex: WinHelp(window, kHelpFileName, HELP_INDEX, 0); return 0;
     case CmdHelpOnHelp: WinHelp(window, kHelpOnHelpFileName, HELP_INDEX, 0); return 0;
     case CmdAbout:
