@@ -73,7 +73,8 @@ void TakeValue(const std::string& text, int index) {
 
 void Save(HWND dialog) {
     std::array<std::string, kNutrientCount> typed;
-    for (int index = 0; index < kNutrientCount; ++index) typed[index] = FieldText(dialog, FieldOf(index), kReadCharacters);
+    for (int index = 0; index < kNutrientCount; ++index)
+        typed[index] = FieldText(dialog, FieldOf(index), kReadCharacters);
     const std::string serving = FieldText(dialog, kServingField, kServingCharacters);
     TakeValue(typed[0], 0);
     CopyInto(gNewFood.servingSize, serving);

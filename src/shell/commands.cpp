@@ -1,18 +1,18 @@
 #include "shell/commands.h"
 
 #include "addfoods/addfoods_commands.h"
-#include "nutrition/food_search_dialog.h"
-#include "platform/rewrite.h"
-#include "platform/windows.h"
 #include "common/dialogs.h"
 #include "common/main_window.h"
 #include "common/menu_commands.h"
 #include "common/printing.h"
 #include "common/report_view.h"
+#include "nutrition/food_search_dialog.h"
+#include "platform/rewrite.h"
+#include "platform/windows.h"
 #include "shell/title_picture.h"
-#include "user/user_commands.h"
 #include "user/options.h"
 #include "user/options_dialog.h"
+#include "user/user_commands.h"
 
 namespace {
 void ChooseDatabase(UINT command) {
