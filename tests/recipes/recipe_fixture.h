@@ -1,0 +1,46 @@
+// A working directory with a tiny food database, and recipes made in gRecipe.
+#pragma once
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "nutrition/food_files.h"
+#include "recipes/recipe_table.h"
+#include "support/working_directory.h"
+
+// Two foods of the main file and one of a person's own, each with a few values and zeros after.
+inline std::string FoodLine(const std::string& head, const std::string& values, int zeros) {
+    std::string line = head + "," + values;
+    for (int i = 0; i < zeros; ++i) line += ",0";
+    return line + "\r\n";
+}
+
+class RecipeDirectory : public WorkingDirectory {
+public:
+    RecipeDirectory() {
+        Write("dietfood.dat", FoodLine("00100,USDA,BANANA RAW,1 medium", "200,90,1.5,20", 33) +
+                                  FoodLine("00200,USDA,OATS ROLLED,1/3 cup", "30,380,13,68,6.5", 32));
+        Write("newfoods.dbs", FoodLine("99999,USER,HONEY,1 TBSP", "20,300", 35));
+        Write("recifood.dbs", "");
+        NoteFoodFileLength();
+    }
+};
+
+struct Ingredient {
+    const char* text;
+    const char* units;
+};
+
+inline void MakeRecipe(const char* name, int serves, std::initializer_list<Ingredient> ingredients,
+                       const char* notes = "") {
+    ClearRecipe();
+    std::strcpy(gRecipe.name, name);
+    gRecipe.serves = static_cast<std::int16_t>(serves);
+    for (const Ingredient& ingredient : ingredients) {
+        std::strcpy(gRecipe.ingredientText[gRecipe.ingredientCount], ingredient.text);
+        std::strcpy(gRecipe.units[gRecipe.ingredientCount], ingredient.units);
+        ++gRecipe.ingredientCount;
+    }
+    std::strcpy(gRecipe.notes, notes);
+}
