@@ -9,6 +9,7 @@
 #include "nutrition/food_search_dialog.h"
 #include "platform/rewrite.h"
 #include "platform/windows.h"
+#include "recipes/recipe_commands.h"
 #include "shell/title_picture.h"
 #include "user/options.h"
 #include "user/options_dialog.h"
@@ -47,6 +48,8 @@ LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam) {
     case CmdViewFoods: ViewFoods(window); return 0;
     case CmdNewAdditionalFood:
     case CmdOpenAdditionalFood: HandleAddFoodsCommand(window, command); return 0;
+    case CmdOpenRecipe:
+    case CmdNewRecipe: HandleRecipeCommand(window, command); return 0;
     case CmdHelpIndex: WinHelp(window, kHelpFileName, HELP_INDEX, 0); return 0;
     case CmdHelpOnHelp: WinHelp(window, kHelpOnHelpFileName, HELP_INDEX, 0); return 0;
     case CmdAbout:
