@@ -12,10 +12,10 @@
 // process must not see the tables of the first.
 void InitSession() {
     ResetCommon();
-    gTitlePictureShown = false;
     ResetProfiles();
     ResetNutrition();
     ResetAddFoods();
     ResetPlans();
     ResetRecipes();
+    ResetTitlePicture();
 }

@@ -1,5 +1,4 @@
-// A fresh working directory, a driver that keeps every message box, the options' built-in values
-// and a food list that holds an earlier listing, so that a listing which must keep it can be told.
+// A fresh session, a driver that keeps every message box and a food list that holds an earlier listing, so that a listing which must keep it can be told.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +9,7 @@
 #include "nutrition/food_list.h"
 #include "platform/fake_driver.h"
 #include "user/options.h"
-#include "support/working_directory.h"
+#include "support/session_test.h"
 
 inline const std::vector<std::string> kEarlierListing = {"EARLIER FOOD ONE", "EARLIER FOOD TWO"};
 
@@ -18,16 +17,9 @@ inline std::vector<std::string> ListedFoods() {
     return std::vector<std::string>(gFoodList.entries, gFoodList.entries + gFoodList.count);
 }
 
-class FoodFilesTest : public testing::Test {
+class FoodFilesTest : public SessionTest {
 protected:
     FoodFilesTest() {
-        SetDriver(&driver);
-        gOptions = Options{};
-        EmptyFoodList();
         for (const std::string& name : kEarlierListing) AppendFoodList(name);
     }
-    ~FoodFilesTest() override { SetDriver(nullptr); }
-
-    WorkingDirectory directory;
-    FakeDriver driver;
 };

@@ -17,10 +17,7 @@ struct MatchCase {
     bool matches;
 };
 
-class MatchFoodRecordTest : public testing::TestWithParam<MatchCase> {
-protected:
-    ~MatchFoodRecordTest() override { gOptions = Options{}; }
-};
+class MatchFoodRecordTest : public SessionTestWithParam<MatchCase> {};
 
 TEST_P(MatchFoodRecordTest, Decides) {
     gOptions.database = GetParam().database;

@@ -21,11 +21,6 @@ protected:
         for (const SortFood& food : kSortFoods) entries.push_back(SortEntryOf(food, kSortedCategory));
         fooddb::BuildAndWriteFoodDatabase(entries, ".");
     }
-    ~FoodSortDialog() override {
-        gSortCriterion = kSortAlphabetical;
-        gSortOrder = kSortLowToHigh;
-        gCurrentCategory = 0;
-    }
 
     // Opens the dialog with the given choices over the earlier listing of the sorted category.
     static UserDialogRun Run(const std::string& script, int criterion, int order) {

@@ -53,16 +53,4 @@ inline std::vector<std::string> Reversed(std::vector<std::string> rows) {
     return std::vector<std::string>(rows.rbegin(), rows.rend());
 }
 
-class FoodSortTest : public FoodFilesTest {
-protected:
-    FoodSortTest() {
-        gSortCriterion = kSortAlphabetical;
-        gSortOrder = kSortLowToHigh;
-        gCurrentCategory = 0;
-    }
-    ~FoodSortTest() override {
-        gSortCriterion = kSortAlphabetical;
-        gSortOrder = kSortLowToHigh;
-        gCurrentCategory = 0;
-    }
-};
+class FoodSortTest : public FoodFilesTest {};

@@ -8,6 +8,7 @@
 #include "user/energy_targets.h"
 #include "user/options.h"
 #include "user/user_record.h"
+#include "support/typical_user.h"
 #include "support/user_dialog_harness.h"
 #include "support/working_directory.h"
 
@@ -19,15 +20,9 @@ protected:
         gOptions = Options{};
         gMetabolicCoefficient = 0.021f;
         // 30, male, 150 pounds, moderately active: 3150 recommended, 2061.8 at rest.
-        gUser = UserRecord{};
-        CopyInto(gUser.name, "Sam");
-        gUser.age = 30.0f;
+        gUser = TypicalUser("Sam");
         gUser.height = 68.0f;
-        gUser.weight = 150.0f;
-        gUser.metabolicFactor = 50;
-        gUser.frameSize = FrameMedium;
-        gUser.category = CategoryMale;
-        gUser.activity = ActivityModerate;
+        gUser.targetIntake = gUser.targetExpenditure = -1;  // not set yet
     }
 
     void SetTargets(int intake, int expenditure, float goal) {

@@ -12,27 +12,13 @@
 #include "user/energy_targets.h"
 #include "user/user_record_bytes.h"
 #include "support/user_dialog_harness.h"
+#include "support/typical_user.h"
 #include "support/working_directory.h"
 
 namespace {
 using namespace std::string_literals;
 
 constexpr const char* kRdaFileName = "rdas.dbs";
-
-UserRecord MakeUser(const std::string& name, float age = 30.0f) {
-    UserRecord user;
-    std::strncpy(user.name, name.c_str(), sizeof user.name - 1);
-    user.age = age;
-    user.height = 70.0f;
-    user.weight = 150.0f;
-    user.metabolicFactor = 50;
-    user.frameSize = FrameMedium;
-    user.category = CategoryMale;
-    user.activity = ActivityModerate;
-    user.targetIntake = 2500;
-    user.targetExpenditure = 2600;
-    return user;
-}
 
 std::string Bytes(const UserRecord& user) {
     UserRecordBytes bytes = EncodeUser(user);
@@ -97,7 +83,7 @@ TEST_F(UserFileTest, TheFirstUserIsWrittenFieldByFieldAsItsOnlyRecordWithTargets
 
 TEST_F(UserFileTest, AFileShorterThanOneRecordStartsAnewWithTheUserUnchanged) {
     WorkingDirectory::Write(kUserFileName, std::string(67, 'x'));
-    gUser = MakeUser("Ann");
+    gUser = TypicalUser("Ann");
     gUser.targetIntake = -1;
     ASSERT_EQ(SaveUser(), 0);
     EXPECT_EQ(WorkingDirectory::Read(kUserFileName), Bytes(gUser));
@@ -105,19 +91,19 @@ TEST_F(UserFileTest, AFileShorterThanOneRecordStartsAnewWithTheUserUnchanged) {
 }
 
 TEST_F(UserFileTest, SavingIntoAnExistingFileFillsUnsetTargetsWithTheRecommendedIntake) {
-    WorkingDirectory::Write(kUserFileName, FileOf({MakeUser("Ann")}));
-    gUser = MakeUser("Bob");  // 150 pounds, moderate, male: 21 x 150
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("Ann")}));
+    gUser = TypicalUser("Bob");  // 150 pounds, moderate, male: 21 x 150
     gUser.targetIntake = -1;
     gUser.targetExpenditure = -1;
     ASSERT_EQ(SaveUser(), 0);
     EXPECT_EQ(gUser.targetIntake, 3150);
     EXPECT_EQ(gUser.targetExpenditure, 3150);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({MakeUser("Ann"), gUser}));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("Ann"), gUser}));
 }
 
 TEST_F(UserFileTest, SetTargetsAreKept) {
-    WorkingDirectory::Write(kUserFileName, FileOf({MakeUser("Ann")}));
-    gUser = MakeUser("Bob");
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("Ann")}));
+    gUser = TypicalUser("Bob");
     gUser.targetExpenditure = -1;
     ASSERT_EQ(SaveUser(), 0);
     EXPECT_EQ(gUser.targetIntake, 2500);
@@ -125,27 +111,27 @@ TEST_F(UserFileTest, SetTargetsAreKept) {
 }
 
 TEST_F(UserFileTest, SavingAStoredUserReplacesItInPlaceAndANewOneIsAppended) {
-    WorkingDirectory::Write(kUserFileName, FileOf({MakeUser("A"), MakeUser("B"), MakeUser("C")}));
-    gUser = MakeUser("B", 44.0f);
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B"), TypicalUser("C")}));
+    gUser = TypicalUser("B", 44.0f);
     ASSERT_EQ(SaveUser(), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({MakeUser("A"), MakeUser("B", 44.0f), MakeUser("C")}));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A"), TypicalUser("B", 44.0f), TypicalUser("C")}));
 
-    gUser = MakeUser("D");
+    gUser = TypicalUser("D");
     ASSERT_EQ(SaveUser(), 0);
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"A", "B", "C", "D"}));
 }
 
 TEST_F(UserFileTest, LaterRecordsOfTheSameNameAreDropped) {
-    WorkingDirectory::Write(kUserFileName, FileOf({MakeUser("A"), MakeUser("B"), MakeUser("A"), MakeUser("C")}));
-    gUser = MakeUser("A", 60.0f);
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B"), TypicalUser("A"), TypicalUser("C")}));
+    gUser = TypicalUser("A", 60.0f);
     ASSERT_EQ(SaveUser(), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({MakeUser("A", 60.0f), MakeUser("B"), MakeUser("C")}));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A", 60.0f), TypicalUser("B"), TypicalUser("C")}));
 }
 
 TEST_F(UserFileTest, NamesAreComparedExactlyAndThirtyNineCharactersFit) {
     const std::string longest(39, 'n');
-    WorkingDirectory::Write(kUserFileName, FileOf({MakeUser("ann"), MakeUser(longest, 51.0f)}));
-    gUser = MakeUser("Ann", 22.0f);
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("ann"), TypicalUser(longest, 51.0f)}));
+    gUser = TypicalUser("Ann", 22.0f);
     ASSERT_EQ(SaveUser(), 0);
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"ann", longest, "Ann"}));
 
@@ -157,33 +143,33 @@ TEST_F(UserFileTest, NamesAreComparedExactlyAndThirtyNineCharactersFit) {
 }
 
 TEST_F(UserFileTest, OpeningReadsEveryFieldBack) {
-    UserRecord stored = MakeUser("Kim", 41.5f);
+    UserRecord stored = TypicalUser("Kim", 41.5f);
     stored.weightGoal = -0.5f;
     stored.category = CategoryLactatingSecondHalf;
-    WorkingDirectory::Write(kUserFileName, FileOf({MakeUser("Lee"), stored, MakeUser("Max")}));
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("Lee"), stored, TypicalUser("Max")}));
     gUser = UserRecord{};
     ASSERT_EQ(OpenUser("Kim"), 0);
     EXPECT_EQ(Bytes(gUser), Bytes(stored));
 }
 
 TEST_F(UserFileTest, OpeningWithoutAFileChangesNothing) {
-    gUser = MakeUser("Kept", 33.0f);
+    gUser = TypicalUser("Kept", 33.0f);
     EXPECT_NE(OpenUser("Kept"), 0);
-    EXPECT_EQ(Bytes(gUser), Bytes(MakeUser("Kept", 33.0f)));
+    EXPECT_EQ(Bytes(gUser), Bytes(TypicalUser("Kept", 33.0f)));
 }
 
 TEST_F(UserFileTest, DeletingRemovesTheUserAndItsPersonalRdasOnly) {
-    WorkingDirectory::Write(kUserFileName, FileOf({MakeUser("A"), MakeUser("B"), MakeUser("C", 70.0f)}));
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B"), TypicalUser("C", 70.0f)}));
     WorkingDirectory::Write(kRdaFileName, RdaRecord("A", 'a') + RdaRecord("B", 'b') + RdaRecord("C", 'c'));
     ASSERT_EQ(DeleteUser("B"), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({MakeUser("A"), MakeUser("C", 70.0f)}));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A"), TypicalUser("C", 70.0f)}));
     EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("A", 'a') + RdaRecord("C", 'c'));
     EXPECT_EQ(std::string(gUser.name), "C") << "the records passed through gUser";
     EXPECT_EQ(gUser.age, 70.0f);
 }
 
 TEST_F(UserFileTest, DeletingAUserWithoutPersonalRdasKeepsTheirRecords) {
-    WorkingDirectory::Write(kUserFileName, FileOf({MakeUser("A"), MakeUser("B")}));
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B")}));
     const std::string rdas = RdaRecord("A", 'a') + RdaRecord("Bo", 'b');
     WorkingDirectory::Write(kRdaFileName, rdas);
     ASSERT_EQ(DeleteUser("B"), 0);
@@ -192,9 +178,9 @@ TEST_F(UserFileTest, DeletingAUserWithoutPersonalRdasKeepsTheirRecords) {
 }
 
 TEST_F(UserFileTest, DeletingTheNameHeldInGUserStillRemovesItsPersonalRdas) {
-    WorkingDirectory::Write(kUserFileName, FileOf({MakeUser("A"), MakeUser("B")}));
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B")}));
     WorkingDirectory::Write(kRdaFileName, RdaRecord("A", 'a') + RdaRecord("B", 'b'));
-    gUser = MakeUser("A");
+    gUser = TypicalUser("A");
     ASSERT_EQ(DeleteUser(gUser.name), 0);
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"B"}));
     EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("B", 'b'));
@@ -208,33 +194,33 @@ TEST_F(UserFileTest, DeletingWithoutAUserFileTouchesNothing) {
 }
 
 TEST_F(UserFileTest, APartRecordAtTheEndIsNeitherOpenedNorCopied) {
-    const std::string whole = FileOf({MakeUser("A"), MakeUser("B", 40.0f)});
-    const std::string part = Bytes(MakeUser("Cut")).substr(0, 50);
+    const std::string whole = FileOf({TypicalUser("A"), TypicalUser("B", 40.0f)});
+    const std::string part = Bytes(TypicalUser("Cut")).substr(0, 50);
     WorkingDirectory::Write(kUserFileName, whole + part);
 
     EXPECT_NE(OpenUser("Cut"), 0);
     EXPECT_EQ(std::string(gUser.name), "B") << "the search read every whole record";
 
-    gUser = MakeUser("A", 20.0f);
+    gUser = TypicalUser("A", 20.0f);
     ASSERT_EQ(SaveUser(), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({MakeUser("A", 20.0f), MakeUser("B", 40.0f)}));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A", 20.0f), TypicalUser("B", 40.0f)}));
 
     WorkingDirectory::Write(kUserFileName, whole + part);
     ASSERT_EQ(DeleteUser("A"), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({MakeUser("B", 40.0f)}));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("B", 40.0f)}));
 }
 
 TEST_F(UserFileTest, ANameWithoutATerminatorReadsAsItsFirstThirtyNineCharactersAndIsCopiedAsItWas) {
-    std::string unterminated = Bytes(MakeUser("x"));
+    std::string unterminated = Bytes(TypicalUser("x"));
     unterminated.replace(0, 40, std::string(40, 'Z'));
-    WorkingDirectory::Write(kUserFileName, unterminated + Bytes(MakeUser("Y")));
+    WorkingDirectory::Write(kUserFileName, unterminated + Bytes(TypicalUser("Y")));
 
     ASSERT_EQ(OpenUser(std::string(39, 'Z').c_str()), 0);
     EXPECT_EQ(std::strlen(gUser.name), 39u);
 
-    gUser = MakeUser("Y", 25.0f);
+    gUser = TypicalUser("Y", 25.0f);
     ASSERT_EQ(SaveUser(), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), unterminated + Bytes(MakeUser("Y", 25.0f)));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), unterminated + Bytes(TypicalUser("Y", 25.0f)));
 }
 
 TEST_F(UserFileTest, GarbageRecordsAreCarriedAlongUntouched) {
@@ -242,7 +228,7 @@ TEST_F(UserFileTest, GarbageRecordsAreCarriedAlongUntouched) {
     for (int i = 0; i < 3 * kUserRecordSize; ++i) garbage += static_cast<char>(0x80 + (i * 37) % 127);
     WorkingDirectory::Write(kUserFileName, garbage);
     EXPECT_NE(OpenUser("nobody"), 0);
-    gUser = MakeUser("New");
+    gUser = TypicalUser("New");
     ASSERT_EQ(SaveUser(), 0);
     EXPECT_EQ(WorkingDirectory::Read(kUserFileName), garbage + Bytes(gUser));
 }
@@ -262,7 +248,7 @@ protected:
         SetRewriteFaultHook([](RewriteStep step) { return step == RewriteStep::OpenScratch; });
         return RunFromMainWindow(script, action);
     }
-    const std::string original = FileOf({MakeUser("A"), MakeUser("B")});
+    const std::string original = FileOf({TypicalUser("A"), TypicalUser("B")});
 };
 
 TEST_F(UserFileFailureTest, DeletingWithoutAScratchFileSaysSoAndKeepsBothFiles) {
@@ -276,7 +262,7 @@ TEST_F(UserFileFailureTest, DeletingWithoutAScratchFileSaysSoAndKeepsBothFiles) 
 TEST_F(UserFileFailureTest, SavingWithoutAScratchFileSaysSoRatherThanPassingForSaved) {
     UserDialogRun run = RunWithoutScratch(
         [] {
-            gUser = MakeUser("C");
+            gUser = TypicalUser("C");
             SaveUser();
         },
         "message \"Quorvin ERROR\" \"Error opening temp file.\"\nexpect main\n");

@@ -49,20 +49,55 @@ const std::vector<std::string> kProfileLines = {
     "TARGET DAILY CALORIC EXPENDITURE: 2500",
 };
 
+// The system, then one allowance a line, each the fixture's index + 0.5.
+const std::vector<std::string> kNasAllowanceLines = {
+    "",
+    "RDA SYSTEM: NAS (National Academy of Sciences) RDAs",
+    "",
+    "        Calories  1.5 Cal",
+    "         Protein  2.5 gm",
+    "   Carbohydrates  3.5 %Cal",
+    "       Total Fat  4.5 %Cal",
+    "   Total Sat Fat  5.5 %Cal",
+    "   MonoUnsat Fat  6.5 %Cal",
+    "   PolyUnsat Fat  7.5 %Cal",
+    "         Alcohol  8.5 gm",
+    "    Phytosterols  9.5 mg",
+    "           Water  10.5 gm",
+    "       Vitamin A  11.5 IU",
+    "      Vitamin B6  12.5 mg",
+    "     Vitamin B12  13.5 mcg",
+    "       Vitamin C  14.5 mg",
+    "Alpha Tocopherol  15.5 mg",
+    "       Vitamin E  16.5 mg",
+    "         Folacin  17.5 mcg",
+    "     Niacin (B3)  18.5 mg",
+    "Pantothenic (B5)  19.5 mg",
+    " Riboflavin (B2)  20.5 mg",
+    "    Thiamin (B1)  21.5 mg",
+    "         Calcium  22.5 mg",
+    "          Copper  23.5 mg",
+    "            Iron  24.5 mg",
+    "       Magnesium  25.5 mg",
+    "       Manganese  26.5 mg",
+    "     Phosphorous  27.5 mg",
+    "       Potassium  28.5 mg",
+    "            Zinc  29.5 mg",
+    "        Caffeine  30.5 mg",
+    "     Cholesterol  31.5 mg",
+    "         Cystine  32.5 gm",
+    "     Crude fiber  33.5 gm",
+    " Unsoluble fiber  34.5 gm",
+    "     Total fiber  35.5 gm",
+    "          Sodium  36.5 mg",
+};
+
 TEST_F(UserReportTest, AnAdultGetsTheProfileTheSystemAndThirtySixAllowances) {
     UserReport();
     std::vector<std::string> lines = ReportLines();
     ASSERT_EQ(lines.size(), 50u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 11), kProfileLines);
-    EXPECT_EQ(lines[11], "");
-    EXPECT_EQ(lines[12], "RDA SYSTEM: NAS (National Academy of Sciences) RDAs");
-    EXPECT_EQ(lines[13], "");
-    EXPECT_EQ(lines[14], "        Calories  1.5 Cal");
-    EXPECT_EQ(lines[15], "         Protein  2.5 gm");
-    EXPECT_EQ(lines[16], "   Carbohydrates  3.5 %Cal");
-    EXPECT_EQ(lines[20], "   PolyUnsat Fat  7.5 %Cal");
-    EXPECT_EQ(lines[21], "         Alcohol  8.5 gm");
-    EXPECT_EQ(lines[49], "          Sodium  36.5 mg");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.end()), kNasAllowanceLines);
 }
 
 TEST_F(UserReportTest, AFifteenYearOldGetsTheNoteInsteadOfAllowances) {
