@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/text_helpers.h"
 #include "nutrition/food_files.h"
 #include "recipes/recipe_table.h"
 #include "support/working_directory.h"
@@ -35,12 +36,12 @@ struct Ingredient {
 inline void MakeRecipe(const char* name, int serves, std::initializer_list<Ingredient> ingredients,
                        const char* notes = "") {
     ClearRecipe();
-    std::strcpy(gRecipe.name, name);
+    CopyInto(gRecipe.name, name);
     gRecipe.serves = static_cast<std::int16_t>(serves);
     for (const Ingredient& ingredient : ingredients) {
-        std::strcpy(gRecipe.ingredientText[gRecipe.ingredientCount], ingredient.text);
-        std::strcpy(gRecipe.units[gRecipe.ingredientCount], ingredient.units);
+        CopyInto(gRecipe.ingredientText[gRecipe.ingredientCount], ingredient.text);
+        CopyInto(gRecipe.units[gRecipe.ingredientCount], ingredient.units);
         ++gRecipe.ingredientCount;
     }
-    std::strcpy(gRecipe.notes, notes);
+    CopyInto(gRecipe.notes, notes);
 }
