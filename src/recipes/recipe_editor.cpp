@@ -116,10 +116,12 @@ bool CheckServes(HWND dialog) {
     return true;
 }
 
+// The focus starts on Add: a units cell may have no ingredient beside it.
 void Open(HWND dialog) {
     gEditor = EditorState{};
     ShowRecipe(dialog);
     Edit_LimitText(GetDlgItem(dialog, kNotesField), kRecipeNotesSize - 1);
+    SetFocus(GetDlgItem(dialog, kAddButton));
 }
 
 void AddIngredients(HWND dialog) {
@@ -211,7 +213,7 @@ void OnCommand(HWND dialog, int id, int notification) {
 
 BOOL RECIPEDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
-    case WM_INITDIALOG: Open(dialog); return TRUE;
+    case WM_INITDIALOG: Open(dialog); return FALSE;
     case WM_COMMAND: OnCommand(dialog, GET_WM_COMMAND_ID(wParam), GET_WM_COMMAND_CMD(wParam)); return TRUE;
     case WM_VSCROLL:
         ScrollRows(dialog, gEditor.rows, GET_WM_SCROLL_CODE(wParam), GET_WM_SCROLL_POS(wParam));

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <vector>
 
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_store.h"
@@ -14,6 +15,8 @@
 #include "recipes/recipe_table.h"
 
 namespace {
+constexpr std::size_t kCopyBufferSize = 64 * 1024;
+
 std::string Upper(std::string_view text) {
     std::string copy(text);
     for (char& c : copy) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -42,6 +45,16 @@ bool CopyRecipes(std::FILE* from, std::FILE* to, Keep keep) {
         }
     }
     return true;
+}
+// Every rewrite of recipe.dbs. Records are small and many: large buffers spare a system call for
+// each; they outlive the rewrite, which flushes the scratch file after the copy.
+RewriteStatus RewriteRecipes(bool createIfMissing, const std::function<bool(std::FILE* from, std::FILE* to)>& copy) {
+    std::vector<char> fromBuffer(kCopyBufferSize), toBuffer(kCopyBufferSize);
+    return RewriteByCopy(kRecipeFileName, createIfMissing, [&](std::FILE* from, std::FILE* to) {
+        std::setvbuf(from, fromBuffer.data(), _IOFBF, fromBuffer.size());
+        std::setvbuf(to, toBuffer.data(), _IOFBF, toBuffer.size());
+        return copy(from, to);
+    });
 }
 }  // namespace
 
@@ -93,18 +106,18 @@ int OpenRecipe(std::string_view name) {
 int SaveRecipe() {
     SanitiseField(gRecipe.name);
     const std::string name(gRecipe.name);
-    return Reported(RewriteByCopy(kRecipeFileName, true,
-                                  [&](std::FILE* from, std::FILE* to) {
-                                      bool replaced = false;
-                                      bool written = true;
-                                      const bool copied = CopyRecipes(from, to, [&](const RecipeHead& head) {
-                                          if (head.name() != name) return true;
-                                          written = written && WriteRecipeRecord(to);
-                                          replaced = true;
-                                          return false;
-                                      });
-                                      return copied && written && (replaced || WriteRecipeRecord(to));
-                                  }),
+    return Reported(RewriteRecipes(true,
+                                   [&](std::FILE* from, std::FILE* to) {
+                                       bool replaced = false;
+                                       bool written = true;
+                                       const bool copied = CopyRecipes(from, to, [&](const RecipeHead& head) {
+                                           if (head.name() != name) return true;
+                                           written = written && WriteRecipeRecord(to);
+                                           replaced = true;
+                                           return false;
+                                       });
+                                       return copied && written && (replaced || WriteRecipeRecord(to));
+                                   }),
                     "Error opening RECIPE file.");
 }
 
@@ -116,10 +129,10 @@ int DeleteRecipe(std::string name) {
         return Reported(lineRemoved, "");
     }
     const int removed = Reported(
-        RewriteByCopy(kRecipeFileName, false,
-                      [&](std::FILE* from, std::FILE* to) {
-                          return CopyRecipes(from, to, [&](const RecipeHead& head) { return head.name() != name; });
-                      }),
+        RewriteRecipes(false,
+                       [&](std::FILE* from, std::FILE* to) {
+                           return CopyRecipes(from, to, [&](const RecipeHead& head) { return head.name() != name; });
+                       }),
         "Error opening recipe database.");
     ClearRecipe();
     return removed;
