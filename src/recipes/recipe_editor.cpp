@@ -167,7 +167,8 @@ void Step(HWND dialog, bool forward) {
     }
     std::string name;
     if (!StepRecipeName(dialog, forward, name)) return;
-    OpenRecipe(name);
+    // Staying put keeps the recipe as it is: one never saved would not be found again.
+    if (name != gRecipe.name) OpenRecipe(name);
     ShowRecipe(dialog);
 }
 
