@@ -1,5 +1,5 @@
-// The fuzzed bytes are newfoods.dbs: its first food is opened, saved back unchanged (which must
-// keep its line), and deleted.
+// The fuzzed bytes are newfoods.dbs: its first food is opened, saved back unchanged (a line too
+// long to write is refused) and deleted.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -85,8 +85,7 @@ void Save(HWND dialog) {
     }
     for (int index = 0; index < kNutrientCount; ++index) {
         if (!Storable(typed[index], index)) {
-            MessageBox(dialog, "Values must be numbers from 0 to 99999.", kInputCaption,
-                       MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+            MessageBox(dialog, kValueRangeMessage, kInputCaption, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
             SetFocus(GetDlgItem(dialog, FieldOf(index)));
             return;
         }

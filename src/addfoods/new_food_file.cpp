@@ -12,6 +12,7 @@
 #include "nutrition/food_record.h"
 #include "platform/files.h"
 #include "platform/win_types.h"
+#include "platform/windows.h"
 
 namespace {
 constexpr std::size_t kShortestRecord = 40;
@@ -107,6 +108,11 @@ std::string NewFoodLine() {
 
 int SaveNewFood() {
     const std::string line = NewFoodLine();
+    // Values a damaged file held can be too long to be written back as one line.
+    if (line.size() > kFoodLineMax) {
+        MessageBox(HWND(), kValueRangeMessage, "Quorvin INPUT ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        return kStatusFailed;
+    }
     CopyInto(gFoodString, line);
     const RewriteStatus status = StoreFoodLine(kNewFoodFileName, line);
     if (status == RewriteStatus::Done) return 0;
