@@ -184,4 +184,20 @@ TEST_F(NewFoodFileFailureTest, ALineTooShortToHoldItsValuesIsNotTaken) {
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(opened, kStatusFailed);
 }
+// Values a damaged file held are not kept as text when long; written anew they would overrun a line.
+TEST_F(NewFoodFileFailureTest, AFoodWhoseValuesWouldNotFitOneLineIsNotWrittenBack) {
+    std::string huge = "99999,USER,BIG,1,40";
+    for (int i = 0; i < 36; ++i) huge += ",123456789";
+    WorkingDirectory::Write(kFile, huge + "\r\n");
+    int saved = 0;
+    UserDialogRun run = Run(
+        [&] {
+            Open_NewFood("BIG");
+            saved = SaveNewFood();
+        },
+        "message \"Quorvin INPUT ERROR\" \"Values must be numbers from 0 to 99999.\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(saved, kStatusFailed);
+    EXPECT_EQ(WorkingDirectory::Read(kFile), huge + "\r\n");
+}
 }  // namespace
