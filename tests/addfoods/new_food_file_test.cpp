@@ -6,13 +6,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "addfoods/new_food.h"
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
 #include "platform/files.h"
 #include "platform/rewrite_faults.h"
-#include "support/user_dialog_harness.h"
+#include "support/session_test.h"
 #include "support/working_directory.h"
 
 namespace {
@@ -33,13 +34,11 @@ void MakeFood(const char* name, const char* serving, std::initializer_list<float
     for (float value : values) gFoodValues[index++] = value;
 }
 
-class NewFoodFileTest : public testing::Test {
+using Messages = std::vector<std::string>;
+
+class NewFoodFileTest : public SessionTest {
 protected:
-    ~NewFoodFileTest() override {
-        SetRewriteFaultHook(nullptr);
-        ClearNewFood();
-    }
-    WorkingDirectory directory;
+    ~NewFoodFileTest() override { SetRewriteFaultHook(nullptr); }
 };
 
 TEST_F(NewFoodFileTest, ANewFoodIsTheFileSOnlyLineWithItsNameAndServingInUpperCase) {
@@ -135,69 +134,38 @@ TEST_F(NewFoodFileTest, DamagedLinesAreReadWithoutOverrunningAnything) {
 }
 
 // The failures are shown and the file stands as it was.
-class NewFoodFileFailureTest : public NewFoodFileTest {
-protected:
-    NewFoodFileFailureTest() {
-        WorkingDirectory::CopyData("exercise.alf");
-        WorkingDirectory::CopyData("exercise.seq");
-    }
-    static UserDialogRun Run(const std::function<void()>& action, const std::string& script) {
-        return RunFromMainWindow(script + "expect main\n", action);
-    }
-};
-
-TEST_F(NewFoodFileFailureTest, WithoutAScratchFileNothingIsSavedOrDeletedAndTheUserIsTold) {
+TEST_F(NewFoodFileTest, WithoutAScratchFileNothingIsSavedOrDeletedAndTheUserIsTold) {
     WorkingDirectory::Write(kFile, kApple);
     SetRewriteFaultHook([](RewriteStep step) { return step == RewriteStep::OpenScratch; });
-    int saved = 0, deleted = 0;
-    UserDialogRun run = Run(
-        [&] {
-            MakeFood("oat bar", "1 bar", {40});
-            saved = SaveNewFood();
-            deleted = DeleteNewFood("APPLE PIE");
-        },
-        "message \"Quorvin ERROR\" \"Error opening temp file.\"\nmessage \"Quorvin ERROR\" \"Error opening temp "
-        "file.\"\n");
-    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
-    EXPECT_EQ(saved, kStatusFailed);
-    EXPECT_EQ(deleted, kStatusFailed);
+    MakeFood("oat bar", "1 bar", {40});
+    EXPECT_EQ(SaveNewFood(), kStatusFailed);
+    EXPECT_EQ(DeleteNewFood("APPLE PIE"), kStatusFailed);
+    EXPECT_EQ(driver.messageBoxes, Messages(2, "Quorvin ERROR: Error opening temp file."));
     EXPECT_EQ(WorkingDirectory::Read(kFile), kApple);
 }
 
-TEST_F(NewFoodFileFailureTest, WithoutAFileThereIsNothingToOpenOrDelete) {
-    UserDialogRun run = Run(
-        [] {
-            Open_NewFood("OAT BAR");
-            DeleteNewFood("OAT BAR");
-        },
-        "message \"Quorvin ERROR\" \"No new foods found on disk.\"\n"
-        "message \"Quorvin ERROR\" \"Error opening new foods database.\"\n");
-    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+TEST_F(NewFoodFileTest, WithoutAFileThereIsNothingToOpenOrDelete) {
+    EXPECT_EQ(Open_NewFood("OAT BAR"), kStatusFailed);
+    EXPECT_EQ(DeleteNewFood("OAT BAR"), kStatusFailed);
+    EXPECT_EQ(driver.messageBoxes, (Messages{"Quorvin ERROR: No new foods found on disk.",
+                                             "Quorvin ERROR: Error opening new foods database."}));
     EXPECT_FALSE(FileExists(kFile));
 }
 
-TEST_F(NewFoodFileFailureTest, ALineTooShortToHoldItsValuesIsNotTaken) {
+TEST_F(NewFoodFileTest, ALineTooShortToHoldItsValuesIsNotTaken) {
     WorkingDirectory::Write(kFile, "99999,USER,OAT BAR,1,40\r\n");
-    int opened = 0;
-    UserDialogRun run = Run([&] { opened = Open_NewFood("OAT BAR"); },
-                            "message \"Quorvin ERROR\" \"Empty wholeString in Open_NewFood()\"\n");
-    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
-    EXPECT_EQ(opened, kStatusFailed);
+    EXPECT_EQ(Open_NewFood("OAT BAR"), kStatusFailed);
+    EXPECT_EQ(driver.messageBoxes, Messages{"Quorvin ERROR: Empty wholeString in Open_NewFood()"});
 }
+
 // Values a damaged file held are not kept as text when long; written anew they would overrun a line.
-TEST_F(NewFoodFileFailureTest, AFoodWhoseValuesWouldNotFitOneLineIsNotWrittenBack) {
+TEST_F(NewFoodFileTest, AFoodWhoseValuesWouldNotFitOneLineIsNotWrittenBack) {
     std::string huge = "99999,USER,BIG,1,40";
     for (int i = 0; i < 36; ++i) huge += ",123456789";
     WorkingDirectory::Write(kFile, huge + "\r\n");
-    int saved = 0;
-    UserDialogRun run = Run(
-        [&] {
-            Open_NewFood("BIG");
-            saved = SaveNewFood();
-        },
-        "message \"Quorvin INPUT ERROR\" \"Values must be numbers from 0 to 99999.\"\n");
-    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
-    EXPECT_EQ(saved, kStatusFailed);
+    Open_NewFood("BIG");
+    EXPECT_EQ(SaveNewFood(), kStatusFailed);
+    EXPECT_EQ(driver.messageBoxes, Messages{"Quorvin INPUT ERROR: Values must be numbers from 0 to 99999."});
     EXPECT_EQ(WorkingDirectory::Read(kFile), huge + "\r\n");
 }
 }  // namespace

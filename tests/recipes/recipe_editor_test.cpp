@@ -12,10 +12,7 @@
 namespace {
 class RecipeEditorTest : public testing::Test {
 protected:
-    RecipeEditorTest() {
-        WorkingDirectory::CopyData("exercise.alf");
-        WorkingDirectory::CopyData("exercise.seq");
-    }
+    RecipeEditorTest() { WriteRecipeFoods(); }
     ~RecipeEditorTest() override {
         SetRewriteFaultHook(nullptr);
         ClearRecipe();
@@ -25,7 +22,7 @@ protected:
             MakeRecipe("Bake", 4, {{"Banana raw [1 medium]", "2"}, {"Oats rolled [1/3 cup]", "1"}});
         });
     }
-    RecipeDirectory directory;
+    PlannerDirectory directory;
 };
 
 // Enter in the people's field saves at once: the units follow the new number all the same.

@@ -12,7 +12,6 @@
 #include "recipes/recipe_fixture.h"
 #include "recipes/recipe_food.h"
 #include "recipes/recipe_record.h"
-#include "support/user_dialog_harness.h"
 
 namespace {
 using namespace std::string_literals;
@@ -46,14 +45,8 @@ std::vector<std::string> StoredNames() {
     return names;
 }
 
-class RecipeFileTest : public testing::Test {
-protected:
-    ~RecipeFileTest() override {
-        SetRewriteFaultHook(nullptr);
-        ClearRecipe();
-    }
-    RecipeDirectory directory;
-};
+using RecipeFileTest = RecipeSessionTest;
+using Messages = std::vector<std::string>;
 
 const Ingredient kBanana{"Banana raw [1 medium]", "1"};
 const Ingredient kOats{"Oats rolled [1/3 cup]", "2"};
@@ -181,63 +174,40 @@ TEST_F(RecipeFileTest, ADamagedFileIsReadUpToItsDamage) {
     }
 }
 
-class RecipeFileFailureTest : public RecipeFileTest {
-protected:
-    RecipeFileFailureTest() {
-        WorkingDirectory::CopyData("exercise.alf");
-        WorkingDirectory::CopyData("exercise.seq");
-    }
-    static UserDialogRun Run(const std::function<void()>& action, const std::string& script) {
-        return RunFromMainWindow(script + "expect main\n", action);
-    }
-};
-
-TEST_F(RecipeFileFailureTest, AnIngredientThatCannotBeFoundLeavesTheFoodLinesAsTheyWere) {
+TEST_F(RecipeFileTest, AnIngredientThatCannotBeFoundLeavesTheFoodLinesAsTheyWere) {
     WorkingDirectory::Write(kRecipeFoodFileName, FoodLine("00700,RECI,BAKE,1", "1", 36));
-    int saved = 0;
-    UserDialogRun run = Run(
-        [&] {
-            MakeRecipe("Bake", 2, {kBanana, {"Kiwi [1]", "1"}});
-            saved = SaveRecipeFood();
-        },
-        "message \"Quorvin ERROR\" \"Unable to find a food listed in the RECIPE!\"\n");
-    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
-    EXPECT_EQ(saved, kStatusFailed);
+    MakeRecipe("Bake", 2, {kBanana, {"Kiwi [1]", "1"}});
+    EXPECT_EQ(SaveRecipeFood(), kStatusFailed);
+    EXPECT_EQ(driver.messageBoxes, Messages{"Quorvin ERROR: Unable to find a food listed in the RECIPE!"});
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), FoodLine("00700,RECI,BAKE,1", "1", 36));
 }
 
-TEST_F(RecipeFileFailureTest, WithoutAScratchFileNothingChangesAndTheUserIsTold) {
+TEST_F(RecipeFileTest, WithoutAScratchFileNothingChangesAndTheUserIsTold) {
     MakeRecipe("Bake", 2, {kBanana});
     ASSERT_EQ(SaveRecipe(), 0);
     ASSERT_EQ(SaveRecipeFood(), 0);
     const std::string recipes = WorkingDirectory::Read(kRecipeFileName);
     const std::string lines = WorkingDirectory::Read(kRecipeFoodFileName);
     SetRewriteFaultHook([](RewriteStep step) { return step == RewriteStep::OpenScratch; });
-    UserDialogRun run = Run(
-        [] {
-            MakeRecipe("Bake", 4, {kOats});
-            SaveRecipe();
-            SaveRecipeFood();
-            DeleteRecipe("Bake");
-        },
-        "message \"Quorvin ERROR\" \"Error opening temp file.\"\nmessage \"Quorvin ERROR\" \"Error opening temp "
-        "file.\"\n"
-        "message \"Quorvin ERROR\" \"Error opening temp file.\"\n");
-    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    MakeRecipe("Bake", 4, {kOats});
+    EXPECT_EQ(SaveRecipe(), kStatusFailed);
+    EXPECT_EQ(SaveRecipeFood(), kStatusFailed);
+    EXPECT_EQ(DeleteRecipe("Bake"), kStatusFailed);
+    EXPECT_EQ(driver.messageBoxes, Messages(3, "Quorvin ERROR: Error opening temp file."));
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFileName), recipes);
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), lines);
 }
 
 // A crash between the two rewrites of a delete leaves a recipe without its line, which opens and
 // saves again as any recipe does.
-TEST_F(RecipeFileFailureTest, ADeleteCutShortBetweenItsTwoFilesLeavesTheRecipeWhole) {
+TEST_F(RecipeFileTest, ADeleteCutShortBetweenItsTwoFilesLeavesTheRecipeWhole) {
     MakeRecipe("Bake", 2, {kBanana});
     ASSERT_EQ(SaveRecipe(), 0);
     ASSERT_EQ(SaveRecipeFood(), 0);
     int renames = 0;
     SetRewriteFaultHook([&](RewriteStep step) { return step == RewriteStep::Rename && ++renames == 2; });
-    UserDialogRun run = Run([] { DeleteRecipe("Bake"); }, "message \"Quorvin ERROR\" \"Error opening temp file.\"\n");
-    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(DeleteRecipe("Bake"), kStatusFailed);
+    EXPECT_EQ(driver.messageBoxes, Messages{"Quorvin ERROR: Error opening temp file."});
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), "");
     ASSERT_EQ(OpenRecipe("Bake"), 0);
     SetRewriteFaultHook(nullptr);
@@ -245,8 +215,8 @@ TEST_F(RecipeFileFailureTest, ADeleteCutShortBetweenItsTwoFilesLeavesTheRecipeWh
     EXPECT_NE(WorkingDirectory::Read(kRecipeFoodFileName).find("BAKE"), std::string::npos);
 }
 
-TEST_F(RecipeFileFailureTest, OpeningWithoutAFileSaysThereAreNoRecipes) {
-    UserDialogRun run = Run([] { OpenRecipe("Bake"); }, "message \"Quorvin ERROR\" \"No recipes found on disk.\"\n");
-    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+TEST_F(RecipeFileTest, OpeningWithoutAFileSaysThereAreNoRecipes) {
+    EXPECT_EQ(OpenRecipe("Bake"), kStatusFailed);
+    EXPECT_EQ(driver.messageBoxes, Messages{"Quorvin ERROR: No recipes found on disk."});
 }
 }  // namespace
