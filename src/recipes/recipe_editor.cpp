@@ -217,7 +217,10 @@ BOOL RECIPEDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*
     case WM_INITDIALOG: Open(dialog); return FALSE;
     case WM_COMMAND: OnCommand(dialog, GET_WM_COMMAND_ID(wParam), GET_WM_COMMAND_CMD(wParam)); return TRUE;
     case WM_VSCROLL:
+        // Cells filled by scrolling are not typed into.
+        gEditor.refresh = false;
         ScrollRows(dialog, gEditor.rows, GET_WM_SCROLL_CODE(wParam), GET_WM_SCROLL_POS(wParam));
+        gEditor.refresh = true;
         return TRUE;
     default: return FALSE;
     }

@@ -63,4 +63,19 @@ TEST_F(RecipeEditorTest, AnIngredientThatCannotBeFoundKeepsTheEditorOpen) {
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(WorkingDirectory::Read("recifood.dbs"), "");
 }
+// Only what the person typed makes Next save first; cells filled by scrolling do not.
+TEST_F(RecipeEditorTest, NextSavesFirstOnlyWhatWasTyped) {
+    const std::string script = "scroll 422 linedown\nexpect text 430 \"Oats rolled [1/3 cup]\"\nclick 120\n"
+                               "expect caption \"RECIPE: Cake\"\nclick 121\nexpect text 122 \"4\"\n"
+                               "type 114 \"Typed.\"\nclick 120\nclick 121\nexpect text 114 \"Typed.\"\nclick 2\n";
+    UserDialogRun run = RunUserDialog("RECIPE", RECIPEDIALOGPROC, script, [] {
+        MakeRecipe("Bake", 4, {{"Banana raw [1 medium]", "2"}});
+        SaveRecipe();
+        MakeRecipe("Cake", 2, {});
+        SaveRecipe();
+        const Ingredient banana{"Banana raw [1 medium]", "1"}, oats{"Oats rolled [1/3 cup]", "1"};
+        MakeRecipe("Bake", 9, {banana, oats, banana, oats, banana, oats, banana, oats});
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+}
 }  // namespace
