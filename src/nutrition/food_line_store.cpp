@@ -1,10 +1,10 @@
 #include "nutrition/food_line_store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "common/text_helpers.h"
-#include "nutrition/food_line_reader.h"
 #include "nutrition/food_record.h"
 
 namespace {
@@ -12,14 +12,25 @@ bool Put(std::FILE* to, std::string_view text) { return std::fwrite(text.data(),
 
 bool EndsLine(std::string_view text) { return !text.empty() && text.back() == '\n'; }
 
+// The whole file, whatever bytes it holds: a copy must not lose any, a NUL included.
+bool ReadAll(std::FILE* from, std::string& bytes) {
+    char chunk[64 * 1024];
+    for (std::size_t read; (read = std::fread(chunk, 1, sizeof chunk, from)) > 0;) bytes.append(chunk, read);
+    return std::ferror(from) == 0;
+}
+
 // Copies every line, handing it to `keep` first; answers whether the last line copied ended its
 // line, so that an appended line never runs on from an unfinished one.
 template <typename Keep>
 bool CopyLines(std::FILE* from, std::FILE* to, bool& lastEnded, Keep keep) {
-    FoodLineReader lines(from);
+    std::string bytes;
+    if (!ReadAll(from, bytes)) return false;
     lastEnded = true;
-    for (std::optional<std::string_view> line = lines.next(); line; line = lines.next()) {
-        std::optional<std::string_view> written = keep(*line);
+    const std::string_view all(bytes);
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size() - 1) + 1;
+        std::optional<std::string_view> written = keep(all.substr(start, end - start));
+        start = end;
         if (!written) continue;
         if (!Put(to, *written)) return false;
         lastEnded = EndsLine(*written);

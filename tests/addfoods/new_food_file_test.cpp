@@ -78,6 +78,15 @@ TEST_F(NewFoodFileTest, AFoodAppendedAfterALastLineWithoutItsEndStartsALineOfIts
     EXPECT_EQ(WorkingDirectory::Read(kFile), kApple + kOatBar);
 }
 
+// A rewrite copies what it does not understand as it was, NUL bytes and overlong lines included.
+TEST_F(NewFoodFileTest, LinesOfADamagedFileAreCopiedByteForByte) {
+    const std::string damaged = std::string("99999,USER,BAD\0LINE,1\r\n", 23) + std::string(400, 'L') + "\r\n" + kApple;
+    WorkingDirectory::Write(kFile, damaged);
+    MakeFood("oat bar", "1 bar", {40, 380, 7.25f});
+    ASSERT_EQ(SaveNewFood(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kFile), damaged + kOatBar);
+}
+
 TEST_F(NewFoodFileTest, ANameIsTakenWhateverItsCaseAndAsItWouldBeStored) {
     EXPECT_TRUE(NewFoodNameIsFree("oat bar"));  // no file yet
     WorkingDirectory::Write(kFile, kApple + "99999,USER,NUT/ MIX,1,30" + kZeros34 + ",0,0\r\n");
