@@ -10,6 +10,9 @@
 namespace {
 bool Put(std::FILE* to, std::string_view text) { return std::fwrite(text.data(), 1, text.size(), to) == text.size(); }
 
+// The name as every reader of the file sees it: they read a line only up to a NUL it holds.
+std::string NameOf(std::string_view line) { return ParseFoodName(line.substr(0, line.find('\0'))); }
+
 bool EndsLine(std::string_view text) { return !text.empty() && text.back() == '\n'; }
 
 // The whole file, whatever bytes it holds: a copy must not lose any, a NUL included.
@@ -19,8 +22,8 @@ bool ReadAll(std::FILE* from, std::string& bytes) {
     return std::ferror(from) == 0;
 }
 
-// Copies every line, handing it to `keep` first; answers whether the last line copied ended its
-// line, so that an appended line never runs on from an unfinished one.
+// Copies every line as the readers see the lines, handing it to `keep` first; answers whether the
+// last line copied ended its line, so that an appended line never runs on from an unfinished one.
 template <typename Keep>
 bool CopyLines(std::FILE* from, std::FILE* to, bool& lastEnded, Keep keep) {
     std::string bytes;
@@ -28,7 +31,10 @@ bool CopyLines(std::FILE* from, std::FILE* to, bool& lastEnded, Keep keep) {
     lastEnded = true;
     const std::string_view all(bytes);
     for (std::size_t start = 0; start < all.size();) {
-        const std::size_t end = std::min(all.find('\n', start), all.size() - 1) + 1;
+        // A line as the readers take it: up to its line feed, but at most kFoodLineMax bytes.
+        const std::size_t feed = all.find('\n', start);
+        const std::size_t end = std::min({feed == std::string_view::npos ? all.size() : feed + 1,
+                                          start + static_cast<std::size_t>(kFoodLineMax), all.size()});
         std::optional<std::string_view> written = keep(all.substr(start, end - start));
         start = end;
         if (!written) continue;
@@ -51,7 +57,7 @@ RewriteStatus StoreFoodLine(const char* fileName, std::string_view line) {
         bool replaced = false;
         bool lastEnded = true;
         if (!CopyLines(from, to, lastEnded, [&](std::string_view old) -> std::optional<std::string_view> {
-                if (ParseFoodName(old) != name) return old;
+                if (NameOf(old) != name) return old;
                 replaced = true;
                 return line;
             })) {
@@ -66,7 +72,7 @@ RewriteStatus RemoveFoodLines(const char* fileName, std::string_view name) {
     return RewriteByCopy(fileName, false, [&](std::FILE* from, std::FILE* to) {
         bool lastEnded = true;
         return CopyLines(from, to, lastEnded, [&](std::string_view old) -> std::optional<std::string_view> {
-            if (ParseFoodName(old) == name) return std::nullopt;
+            if (NameOf(old) == name) return std::nullopt;
             return old;
         });
     });
