@@ -1,12 +1,15 @@
 #include "shell/commands.h"
 
 #include "addfoods/addfoods_commands.h"
+#include "analysis/plan_analysis.h"
+#include "analysis/weight_analysis.h"
 #include "common/dialogs.h"
 #include "common/main_window.h"
 #include "common/menu_commands.h"
 #include "common/printing.h"
 #include "common/report_view.h"
 #include "nutrition/food_search_dialog.h"
+#include "plans/plan_commands.h"
 #include "platform/rewrite.h"
 #include "platform/windows.h"
 #include "recipes/recipe_commands.h"
@@ -45,6 +48,17 @@ LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam) {
     case CmdSystemOptions: OpenDialog("GLOBAL_OPTIONS", GLOBALOPTIONSDIALOGPROC, window); return 0;
     case CmdUseProfessionalDatabase:
     case CmdUsePersonalDatabase: ChooseDatabase(command); return 0;
+    case CmdDayExercisePlan:
+    case CmdViewExerciseList:
+    case CmdNewWeekExercisePlan:
+    case CmdOpenWeekExercisePlan:
+    case CmdDayMealPlan:
+    case CmdNewWeekMealPlan:
+    case CmdOpenWeekMealPlan: HandlePlanCommand(window, command); return 0;
+    case CmdAnalyseWeekMealPlan:
+    case CmdAnalyseDayMealPlan: AnalyseMealPlan(window, command); return 0;
+    case CmdDayWeightGoals:
+    case CmdWeekWeightGoals: AnalyseWeightGoals(window, command); return 0;
     case CmdViewFoods: ViewFoods(window); return 0;
     case CmdNewAdditionalFood:
     case CmdOpenAdditionalFood: HandleAddFoodsCommand(window, command); return 0;

@@ -1,6 +1,7 @@
 #include "shell/session.h"
 
 #include "addfoods/addfoods_reset.h"
+#include "analysis/analysis_reset.h"
 #include "common/common_reset.h"
 #include "nutrition/nutrition_reset.h"
 #include "plans/plans_reset.h"
@@ -16,6 +17,7 @@ void InitSession() {
     ResetNutrition();
     ResetAddFoods();
     ResetPlans();
+    ResetAnalysis();
     ResetRecipes();
     ResetTitlePicture();
 }

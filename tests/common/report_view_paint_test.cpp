@@ -61,9 +61,10 @@ TEST_F(ReportViewTest, AStripUncoveredAtTheTopRepaintsOnlyTheLinesDownToItsBotto
 TEST_F(ReportViewTest, GraphicModeDrawsTheLineUnderTheHeaderBand) {
     PlannerRun run = Run("resize 600 400\ndump paint\n", ShownReport{1101, 0, 3});
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
-    EXPECT_EQ(run.output, "text 552 3 \"Title\"\n"
-                          "text 568 24 \"Sub\"\n"
-                          "line 0 48 600 48 solid\n");
+    std::vector<std::string> lines = Lines(run.output);
+    lines.resize(3);  // the graph follows
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"text 552 3 \"Title\"", "text 568 24 \"Sub\"", "line 0 48 600 48 solid"}));
 }
 
 struct ColumnCase {

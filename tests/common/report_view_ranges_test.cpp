@@ -29,9 +29,10 @@ const RangeCase kRangeCases[] = {
     {"TextWiderThanTheReport", 1102, 0, 10, 800, 580, 0, 0},
     {"DayWeightGoalsAsTextScrollLikeText", 1102, 1, 40, 800, 580, 40 + 3 - 36, 0},
     {"NutrientGraphNeverScrollsDown", 1101, 0, 100, 800, 200, 0, 36 - 16},
-    {"NutrientGraphWiderThanTheWindowIsNegative", 1101, 0, 10, 2000, 580, 0, 36 - 41},
+    {"NutrientGraphNarrowerThanTheWindowHasNoRange", 1101, 0, 10, 2000, 580, 0, 0},
     {"WeekGraphNarrowWindow", 1101, 2, 10, 400, 580, 0, 8 - 6},
-    {"WeekGraphWideWindowIsNegative", 1101, 2, 10, 800, 580, 0, 8 - 12},
+    // 8 - 800 / 64 would be -4.
+    {"WeekGraphNarrowerThanTheWindowHasNoRange", 1101, 2, 10, 800, 580, 0, 0},
     {"DayGraphHasNothingToScroll", 1101, 1, 10, 100, 100, 0, 0},
 };
 
@@ -50,28 +51,38 @@ TEST_P(ScrollRangeTest, RangesFollowTheTableAndPositionsStayWithinThem) {
     EXPECT_EQ(maximum, c.verticalMax);
     GetScrollRange(gMainWindow, SB_HORZ, &minimum, &maximum);
     EXPECT_EQ(maximum, c.horizontalMax);
-    // A size change takes a position down to its range, a negative one included.
     EXPECT_EQ(gVScrollPos, 0);
-    EXPECT_EQ(gHScrollPos, std::min(0, c.horizontalMax));
+    EXPECT_EQ(gHScrollPos, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReportView, ScrollRangeTest, testing::ValuesIn(kRangeCases),
                          [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ReportViewTest, EnteringAGraphWiderThanTheWindowStartsAtZeroUntilTheNextSizeChange) {
-    PlannerRun run = Run("expect main\n", ShownReport{1101, 2, 0});
+// A week graph narrower than the window used to get a negative range that the next size change
+// took the position to, moving the graph right by whole columns.
+TEST_F(ReportViewTest, AGraphNarrowerThanTheWindowStaysAtZeroThroughSizeChanges) {
+    PlannerRun run = Run("resize 900 580\nresize 810 580\nexpect main\n", ShownReport{1101, 2, 0});
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
-    EXPECT_EQ(gHScrollMax, -4);
+    EXPECT_EQ(gHScrollMax, 0);
     EXPECT_EQ(gHScrollPos, 0);
 }
 
-TEST_F(ReportViewTest, RefreshKeepsTheStoredSizeAndBringsTheGraphToItsRange) {
+TEST_F(ReportViewTest, RefreshKeepsTheStoredSizeAndTheGraphAtZero) {
     PlannerRun run = Run("expect main\n", ShownReport{1101, 2, 0}, [] { RefreshReportView(); });
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gClientWidth, 800);
     EXPECT_EQ(gClientHeight, 580);
-    EXPECT_EQ(gHScrollMax, -4);
-    EXPECT_EQ(gHScrollPos, -4);
+    EXPECT_EQ(gHScrollMax, 0);
+    EXPECT_EQ(gHScrollPos, 0);
+}
+
+TEST_F(ReportViewTest, AWiderWindowBringsAScrolledGraphBackWithinItsRange) {
+    // 400 / 64 = 6 of 8 columns shown, then 640 / 64 = 10.
+    PlannerRun run = Run("resize 400 580\nscroll horizontal thumbposition 2\nresize 640 580\nexpect main\n",
+                         ShownReport{1101, 2, 0});
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(gHScrollMax, 0);
+    EXPECT_EQ(gHScrollPos, 0);
 }
 
 TEST_F(ReportViewTest, ANarrowerWindowKeepsThePositionUntilTheRangeFallsBelowIt) {
