@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "nutrition/food_record.h"
-
 std::optional<std::string_view> FoodLineReader::nextUncut() {
+    if (file_ != nullptr) {
+        if (std::fgets(buffer_, sizeof buffer_, file_) == nullptr) return std::nullopt;
+        return std::string_view(buffer_, std::strlen(buffer_));
+    }
     if (position_ >= bytes_.size()) {
         return std::nullopt;
     }
