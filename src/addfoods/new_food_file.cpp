@@ -18,11 +18,6 @@ namespace {
 constexpr std::size_t kShortestRecord = 40;
 constexpr std::size_t kServingTaken = kNewFoodServingSize - 1;
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string Sanitised(std::string_view text) {
     std::string copy(text);
     SanitiseField(copy);
@@ -59,7 +54,7 @@ int Refuse(std::string_view message) {
 bool NewFoodNameIsFree(std::string_view name) {
     std::FILE* file = OpenStream(kNewFoodFileName, "rt");
     if (file == nullptr) return true;
-    const std::string wanted = Upper(Sanitised(name));
+    const std::string wanted = UpperCase(Sanitised(name));
     FoodLineReader lines(file);
     bool free = true;
     for (std::optional<std::string_view> line = lines.next(); line && free; line = lines.next()) {
@@ -87,7 +82,7 @@ int Open_NewFood(std::string_view name) {
 }
 
 int DeleteNewFood(std::string name) {
-    name = Upper(std::move(name));
+    name = UpperCase(std::move(name));
     const RewriteStatus status = RemoveFoodLines(kNewFoodFileName, name);
     if (status == RewriteStatus::Done) return 0;
     return Refuse(status == RewriteStatus::SourceMissing ? "Error opening new foods database."
@@ -97,11 +92,11 @@ int DeleteNewFood(std::string name) {
 std::string NewFoodLine() {
     SanitiseField(gNewFood.servingSize);
     SanitiseField(gNewFood.name);
-    std::string line = Upper(std::string("99999,USER,") + gNewFood.name + "," + gNewFood.servingSize);
+    std::string line = UpperCase(std::string("99999,USER,") + gNewFood.name + "," + gNewFood.servingSize);
     for (int index = 0; index < kNutrientCount; ++index) {
         const char* kept = gNewFood.storedValue[index];
         line += ',';
-        line += kept[0] != '\0' ? Upper(kept) : StoredFoodValue(gFoodValues[index]);
+        line += kept[0] != '\0' ? UpperCase(kept) : StoredFoodValue(gFoodValues[index]);
     }
     return line + "\r\n";
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/text_helpers.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
@@ -16,12 +17,6 @@
 
 namespace {
 constexpr std::size_t kCopyBufferSize = 64 * 1024;
-
-std::string Upper(std::string_view text) {
-    std::string copy(text);
-    for (char& c : copy) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return copy;
-}
 
 int Failed(std::string_view message) {
     ShowRecipeError(message);
@@ -75,10 +70,10 @@ bool ForEachRecipeName(const std::function<bool(std::string_view name)>& take) {
 int RecipeNameIsFree(std::string_view name) {
     std::string wanted(name);
     SanitiseField(wanted);
-    wanted = Upper(wanted);
+    wanted = UpperCase(wanted);
     bool free = true;
     ForEachRecipeName([&](std::string_view stored) {
-        free = Upper(stored) != wanted;
+        free = UpperCase(stored) != wanted;
         return free;
     });
     return free ? 1 : 0;
@@ -124,7 +119,7 @@ int SaveRecipe() {
 int DeleteRecipe(std::string name) {
     // The food line goes first: a recipe without its line is whole and saved again at will, a
     // line without its recipe could never be deleted.
-    const RewriteStatus lineRemoved = RemoveFoodLines(kRecipeFoodFileName, Upper(name));
+    const RewriteStatus lineRemoved = RemoveFoodLines(kRecipeFoodFileName, UpperCase(name));
     if (lineRemoved != RewriteStatus::Done && lineRemoved != RewriteStatus::SourceMissing) {
         return Reported(lineRemoved, "");
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "common/text_helpers.h"
+#include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
@@ -15,17 +16,13 @@
 namespace {
 constexpr std::size_t kShortestFoodLine = 40;
 
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Gram weight of one serving of the recipe in gFoodValues[0]; the other values are those of 100
 // grams of the whole mixture, each ingredient weighing its food's serving weight times its units.
 bool MixIngredients() {
     gFoodValues.fill(0.0f);
     std::array<double, kNutrientCount> amounts{};
     double mixtureGrams = 0.0;
+    const FoodFileSearch lookups;  // every ingredient's lookup in one look at the food files
     for (int row = 0; row < gRecipe.ingredientCount; ++row) {
         std::string name = IngredientFoodName(row);
         SearchFoods(name, ExactName);
@@ -50,7 +47,7 @@ bool MixIngredients() {
 }  // namespace
 
 std::string IngredientFoodName(int row) {
-    return Upper(std::string(NameBeforeLastBracket(gRecipe.ingredientText[row], 1)));
+    return UpperCase(std::string(NameBeforeLastBracket(gRecipe.ingredientText[row], 1)));
 }
 
 int SaveRecipeFood() {
@@ -58,8 +55,8 @@ int SaveRecipeFood() {
     char name[kRecipeNameSize];
     CopyInto(name, gRecipe.name);
     SanitiseField(name);
-    std::string line = Upper(std::string("00700,RECI,") + name + ",1");
-    for (float value : gFoodValues) line += "," + Upper(StoredFoodValue(value));
+    std::string line = UpperCase(std::string("00700,RECI,") + name + ",1");
+    for (float value : gFoodValues) line += "," + UpperCase(StoredFoodValue(value));
     line += "\r\n";
     CopyInto(gFoodString, line);
     const RewriteStatus status = StoreFoodLine(kRecipeFoodFileName, line);
