@@ -9,6 +9,7 @@
 #include "common/text_helpers.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_record.h"
+#include "nutrition/food_file_search.h"
 #include "nutrition/food_search.h"
 #include "recipes/recipe_file.h"
 #include "recipes/recipe_food.h"
@@ -96,6 +97,7 @@ void BM_ExactLookupOfEveryIngredient(benchmark::State& state) {
     Foods foods;
     FillRecipe("Full", foods.texts, kRecipeIngredientsFilled);
     for (auto _ : state) {
+        const FoodFileSearch lookups;  // as the recipe's food line is made: one search
         for (int row = 0; row < gRecipe.ingredientCount; ++row) {
             std::string name = IngredientFoodName(row);
             SearchFoods(name, ExactName);
