@@ -1,6 +1,7 @@
 // One save of the planner's databases in the working directory, for the crash-safety test to kill
 // at each of its system calls: `crash_save setup` writes the files as they were, then
-// `crash_save KIND` saves once (KIND: user, delete, rdas, options, reuse, plan, plandelete, day). The save's first system
+// `crash_save KIND` saves once (KIND: user, delete, rdas, options, reuse, plan, plandelete, day,
+// recipe, newfood). The save's first system
 // call is the one after getppid, which nothing else here calls.
 #include <unistd.h>
 
@@ -9,10 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "addfoods/new_food.h"
+#include "addfoods/new_food_file.h"
 #include "plans/plan_files.h"
 #include "plans/plan_record_bytes.h"
 #include "platform/driver.h"
 #include "platform/fake_driver.h"
+#include "recipes/recipe_file.h"
+#include "recipes/recipe_record.h"
+#include "recipes/recipe_table.h"
 #include "user/options.h"
 #include "user/personal_rda_record.h"
 #include "user/rda_systems.h"
@@ -105,8 +111,45 @@ bool WriteOldPlans() {
     return written && SaveDayPlan() == 0;
 }
 
+constexpr int kStoredRecipes = 40;  // 90 kB
+constexpr int kStoredNewFoods = 6;
+
+void MakeRecipe(const std::string& name, int ingredients) {
+    ClearRecipe();
+    std::strncpy(gRecipe.name, name.c_str(), sizeof gRecipe.name - 1);
+    gRecipe.ingredientCount = static_cast<std::int16_t>(ingredients);
+    gRecipe.serves = 4;
+    for (int i = 0; i < ingredients; ++i) {
+        std::snprintf(gRecipe.ingredientText[i], sizeof gRecipe.ingredientText[i], "Ingredient %d", i);
+        std::snprintf(gRecipe.units[i], sizeof gRecipe.units[i], "%d", i + 1);
+    }
+    std::snprintf(gRecipe.notes, sizeof gRecipe.notes, "Stir %d times.\r\n", ingredients);
+}
+
+void MakeNewFood(const std::string& name) {
+    ClearNewFood();
+    std::strncpy(gNewFood.name, name.c_str(), sizeof gNewFood.name - 1);
+    std::strncpy(gNewFood.servingSize, "1 cup", sizeof gNewFood.servingSize - 1);
+    for (std::size_t i = 1; i < kNutrientCount; ++i) std::snprintf(gNewFood.storedValue[i], kStoredValueSize, "%zu", i);
+}
+
+bool WriteOldRecipesAndFoods() {
+    std::FILE* recipes = std::fopen(kRecipeFileName, "wb");
+    bool written = recipes != nullptr;
+    for (int i = 0; written && i < kStoredRecipes; ++i) {
+        MakeRecipe("Recipe " + std::to_string(i), i % kRecipeIngredientsFilled);
+        written = WriteRecipeRecord(recipes);
+    }
+    if (recipes) written = std::fclose(recipes) == 0 && written;
+    for (int i = 0; written && i < kStoredNewFoods; ++i) {
+        MakeNewFood("FOOD " + std::to_string(i));
+        written = SaveNewFood() == 0;
+    }
+    return written;
+}
+
 int Setup() {
-    if (!WriteOldDatabases() || !WriteOldPlans()) return 1;
+    if (!WriteOldDatabases() || !WriteOldPlans() || !WriteOldRecipesAndFoods()) return 1;
     gOptions = Options{};
     return SaveOptions();
 }
@@ -137,6 +180,15 @@ int Save(std::string_view kind) {
         gPlanKind = DayMealPlan;
         MakePlan(kDayMealPlanName, 12);
         return SaveDayPlan();
+    }
+    if (kind == "recipe") {
+        MakeRecipe("Recipe 9", 30);
+        return SaveRecipe();
+    }
+    if (kind == "newfood") {
+        MakeNewFood("FOOD 3");
+        std::snprintf(gNewFood.storedValue[1], kStoredValueSize, "%d", 250);
+        return SaveNewFood();
     }
     // A new user of a deleted user's name.
     if (kind == "reuse") {

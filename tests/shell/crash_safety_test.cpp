@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "nutrition/food_files.h"
 #include "plans/plan_files.h"
+#include "recipes/recipe_file.h"
 #include "support/working_directory.h"
 #include "user/options.h"
 #include "user/personal_rda_record.h"
@@ -20,8 +22,9 @@
 
 namespace {
 const std::string kSaveProgram = std::string(QUORVIN_BINARY_DIR) + "/tests/crash_save";
-const std::vector<std::string> kDatabases = {kUserFileName, kPersonalRdaFileName, kOptionsFileName, kMealPlanFileName,
-                                             kDayMealFileName};
+const std::vector<std::string> kDatabases = {kUserFileName,     kPersonalRdaFileName, kOptionsFileName,
+                                             kMealPlanFileName, kDayMealFileName,     kRecipeFileName,
+                                             kNewFoodFileName};
 // Leak checking does not work under a tracer, and a killed program has nothing to report.
 const std::string kUntracedLeaks = "ASAN_OPTIONS=detect_leaks=0 ";
 
@@ -92,7 +95,7 @@ TEST_P(CrashSafety, AKillAtEverySystemCallOfASaveLeavesEveryDatabaseOldOrNewAndW
         calls = SaveCalls("../" + kind + ".trace");
         std::remove(("../" + kind + ".trace").c_str());
     }
-    ASSERT_NE(before, after) << "the save changes something";
+    ASSERT_TRUE(before != after) << "the save changes something";
     ASSERT_GT(calls.size(), 10u) << "the trace holds the save";
 
     for (std::size_t k = 0; k < calls.size(); ++k) {
@@ -126,6 +129,7 @@ TEST_P(CrashSafety, AKillAtEverySystemCallOfASaveLeavesEveryDatabaseOldOrNewAndW
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, CrashSafety,
-                         testing::Values("user", "delete", "rdas", "options", "plan", "plandelete", "day"),
+                         testing::Values("user", "delete", "rdas", "options", "plan", "plandelete", "day", "recipe",
+                                         "newfood"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 }  // namespace
