@@ -6,9 +6,9 @@
 
 #include "nutrition/food_record.h"
 #include "nutrition/nutrient_report.h"
-#include "nutrition/nutrient_table.h"
-#include "shell/report.h"
-#include "shell/text_helpers.h"
+#include "common/nutrient_table.h"
+#include "common/report.h"
+#include "common/text_helpers.h"
 #include "user/rdas.h"
 #include "user/user_record.h"
 

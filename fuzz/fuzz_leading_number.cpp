@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 
 namespace {
 // Numbers that long are never typed or stored; the conversion looks no further.

@@ -10,7 +10,7 @@
 #include "nutrition/food_record.h"
 #include "platform/files.h"
 #include "platform/win_types.h"
-#include "shell/little_endian.h"
+#include "common/little_endian.h"
 
 namespace {
 constexpr std::int32_t kRunEnd = -1;

@@ -1,6 +1,6 @@
 #include "nutrition/food_list.h"
 
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 
 FoodList gFoodList;
 

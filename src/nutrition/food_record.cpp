@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 
 char gFoodString[kFoodStringSize];
 NutrientValues gFoodValues;

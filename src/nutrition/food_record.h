@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "nutrition/nutrient_table.h"
+#include "common/nutrient_table.h"
 
 constexpr int kFoodNameColumn = 11;  // the first 11 characters are number and source tag
 constexpr int kFoodNameMax = 40;     // characters of a name that are ever taken

@@ -11,7 +11,7 @@
 #include "nutrition/food_record.h"
 #include "platform/files.h"
 #include "platform/win_types.h"
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 
 namespace {
 constexpr long kAroundLineLimit = 80;

@@ -8,8 +8,9 @@
 #include "nutrition/food_search.h"
 #include "nutrition/food_search_lists.h"
 #include "nutrition/food_sort.h"
+#include "nutrition/food_sort_dialog.h"
 #include "platform/windows.h"
-#include "shell/dialog_procedures.h"
+#include "common/dialogs.h"
 
 namespace {
 constexpr int kNameFieldLimit = 78;
@@ -53,7 +54,7 @@ bool ListFoodsByName(HWND dialog, std::string_view tooShortText, std::string_vie
 }
 
 void SortListOnView(HWND dialog, std::string_view fillFailureText) {
-    OpenDialog("FOOD_SORT", DialogProcedureId::FOODSORTDIALOGPROC, dialog);
+    OpenDialog("FOOD_SORT", FOODSORTDIALOGPROC, dialog);
     SetFoodListLabel(dialog);
     FillFoodListBox(dialog, true, fillFailureText);
 }

@@ -15,13 +15,13 @@
 #include "nutrition/nutrient_report.h"
 #include "nutrition/sort_table.h"
 #include "platform/windows.h"
-#include "shell/dialog_procedures.h"
-#include "shell/main_window.h"
-#include "shell/menu_commands.h"
-#include "shell/printing.h"
-#include "shell/report.h"
-#include "shell/report_view.h"
-#include "shell/report_view_state.h"
+#include "common/dialogs.h"
+#include "common/main_window.h"
+#include "common/menu_commands.h"
+#include "common/printing.h"
+#include "common/report.h"
+#include "common/report_view.h"
+#include "common/report_view_state.h"
 #include "user/user_record.h"
 
 int gSavedSortCriterion = kSortAlphabetical;
@@ -139,6 +139,6 @@ BOOL FOODSEARCHDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lPa
 }
 
 void ViewFoods(HWND window) {
-    OpenDialog("FOODSEARCH", DialogProcedureId::FOODSEARCHDIALOGPROC, window);
+    OpenDialog("FOODSEARCH", FOODSEARCHDIALOGPROC, window);
     RefreshReportView();
 }

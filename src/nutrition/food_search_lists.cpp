@@ -9,11 +9,11 @@
 #include "nutrition/category_names.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_sort.h"
-#include "nutrition/nutrient_table.h"
+#include "common/nutrient_table.h"
 #include "nutrition/sort_table.h"
 #include "platform/windows.h"
-#include "shell/printing.h"
-#include "shell/report.h"
+#include "common/printing.h"
+#include "common/report.h"
 
 namespace {
 constexpr std::string_view kErrorCaption = "Quorvin ERROR";

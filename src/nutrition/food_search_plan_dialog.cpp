@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "nutrition/category_search.h"
-#include "nutrition/food_add.h"
+#include "nutrition/food_row.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_search_actions.h"
 #include "nutrition/food_search_lists.h"
 #include "nutrition/food_sort.h"
 #include "nutrition/sort_table.h"
 #include "platform/windows.h"
-#include "shell/report.h"
+#include "common/report.h"
 
 namespace {
 constexpr int kDoneButton = 2;
@@ -19,8 +19,8 @@ constexpr int kAddButton = 215;
 constexpr std::string_view kFillFailure = "Error filling CATEGORY LIST";
 
 void Open(HWND dialog) {
-    if (gAddFoodTarget == kAddToRecipe) {
-        SetDlgItemText(dialog, kAddButton, "Add to Recipe");
+    if (gAddFoodTarget.addButtonText != nullptr) {
+        SetDlgItemText(dialog, kAddButton, gAddFoodTarget.addButtonText);
     }
     ChooseSearchMode(dialog, kQuickSearchButton);
     FillCategoryList(dialog);
@@ -47,12 +47,9 @@ void NoteChosenFoods(HWND list) {
 void AddChosenFoods(HWND dialog) {
     HWND list = GetDlgItem(dialog, kFoodListBox);
     NoteChosenFoods(list);
-    const bool toRecipe = gAddFoodTarget == kAddToRecipe;
-    for (int i = 0; i < gReport.lineCount; ++i) {
-        const std::string_view name = gReport.lines[i];
-        if ((toRecipe ? AddFoodToRecipe(name) : AddFoodToPlan(name)) == AddAnswer::Full) {
-            MessageBox(dialog, toRecipe ? "RECIPE already full." : "Meal Plan already full.", "Quorvin ERROR",
-                       MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    for (int i = 0; i < gReport.lineCount && gAddFoodTarget.add != nullptr; ++i) {
+        if (gAddFoodTarget.add(gReport.lines[i]) == AddAnswer::Full) {
+            MessageBox(dialog, gAddFoodTarget.fullMessage, "Quorvin ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
             break;
         }
     }

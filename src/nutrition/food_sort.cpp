@@ -15,7 +15,7 @@
 #include "nutrition/sort_table.h"
 #include "platform/files.h"
 #include "platform/win_types.h"
-#include "shell/little_endian.h"
+#include "common/little_endian.h"
 
 int gSortCriterion = kSortAlphabetical;
 int gSortOrder = kSortLowToHigh;

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/report.h"
-#include "shell/text_helpers.h"
+#include "common/report.h"
+#include "common/text_helpers.h"
 
 namespace {
 constexpr float kGramsBasis = 100.0f;

@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/windows.h"
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 
 ExerciseEntry gExerciseList[kExerciseCount];
 

@@ -3,14 +3,15 @@
 #include "nutrition/food_search_dialog.h"
 #include "platform/rewrite.h"
 #include "platform/windows.h"
-#include "shell/dialog_procedures.h"
-#include "shell/main_window.h"
-#include "shell/menu_commands.h"
-#include "shell/printing.h"
-#include "shell/report_view.h"
+#include "common/dialogs.h"
+#include "common/main_window.h"
+#include "common/menu_commands.h"
+#include "common/printing.h"
+#include "common/report_view.h"
 #include "shell/title_picture.h"
-#include "shell/user_commands.h"
+#include "user/user_commands.h"
 #include "user/options.h"
+#include "user/options_dialog.h"
 
 namespace {
 void ChooseDatabase(UINT command) {
@@ -39,7 +40,7 @@ LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam) {
     case CmdUseAustralianRdas:
     case CmdUseBritishRdas:
     case CmdUsePersonalRdas: ChooseRdaSystem(window, command); return 0;
-    case CmdSystemOptions: OpenDialog("GLOBAL_OPTIONS", DialogProcedureId::GLOBALOPTIONSDIALOGPROC, window); return 0;
+    case CmdSystemOptions: OpenDialog("GLOBAL_OPTIONS", GLOBALOPTIONSDIALOGPROC, window); return 0;
     case CmdUseProfessionalDatabase:
     case CmdUsePersonalDatabase: ChooseDatabase(command); return 0;
     case CmdViewFoods: ViewFoods(window); return 0;

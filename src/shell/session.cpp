@@ -1,48 +1,21 @@
 #include "shell/session.h"
 
-#include "addfoods/new_food.h"
-#include "nutrition/food_files.h"
-#include "nutrition/food_list.h"
-#include "nutrition/food_record.h"
-#include "nutrition/nutrient_table.h"
-#include "plans/exercise_list.h"
-#include "plans/plan_table.h"
-#include "recipes/recipe_table.h"
-#include "shell/report.h"
-#include "shell/report_view_state.h"
+#include "addfoods/addfoods_reset.h"
+#include "common/common_reset.h"
+#include "nutrition/nutrition_reset.h"
+#include "plans/plans_reset.h"
+#include "recipes/recipes_reset.h"
 #include "shell/title_picture.h"
-#include "user/energy_targets.h"
-#include "user/options.h"
-#include "user/rdas.h"
-#include "user/user_record.h"
+#include "user/profiles_reset.h"
 
-namespace {
-// What a freshly loaded program holds before start-up runs; a second run in the same process
-// must not see the tables of the first.
-void RestoreInitialValues() {
-    ResetReportViewState();
-    gTitlePictureShown = false;
-    gUser = UserRecord{};
-    gFoodString[0] = '\0';
-    EmptyFoodList();
-    gPlanKind = WeekMealPlan;
-    gMetabolicCoefficient = kTypicalMetabolicCoefficient;
-    for (ExerciseEntry& entry : gExerciseList) {
-        entry = ExerciseEntry{};
-    }
-}
-}  // namespace
-
+// Each layer brings its own tables to their start state, lowest first: a second run in the same
+// process must not see the tables of the first.
 void InitSession() {
-    RestoreInitialValues();
-    gReport.lineCount = 0;
-    BuildNutrientTable();
-    ClearRdas();
-    ClearNewFood();
-    ResetUser();
-    ClearPlan();
-    ClearRecipe();
-    LoadExerciseList(kExerciseOrderAlphabetical);
-    NoteFoodFileLength();
-    LoadOptions();
+    ResetCommon();
+    gTitlePictureShown = false;
+    ResetProfiles();
+    ResetNutrition();
+    ResetAddFoods();
+    ResetPlans();
+    ResetRecipes();
 }

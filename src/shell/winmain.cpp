@@ -1,9 +1,10 @@
 #include "shell/winmain.h"
 
 #include "platform/windows.h"
-#include "shell/main_window.h"
+#include "common/main_window.h"
 #include "shell/session.h"
 #include "shell/title_picture.h"
+#include "shell/window_procedure.h"
 
 namespace {
 void RegisterMainWindowClass(HINSTANCE instance) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 
 std::int16_t TruncateToCalories(double value) {
     constexpr int kLowest = std::numeric_limits<std::int16_t>::min();

@@ -1,6 +1,6 @@
 #include "user/energy_targets.h"
 
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 #include "user/calories.h"
 #include "user/user_record.h"
 

@@ -1,7 +1,7 @@
 #include "user/options.h"
 
 #include "platform/files.h"
-#include "shell/little_endian.h"
+#include "common/little_endian.h"
 
 Options gOptions;
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "shell/menu_commands.h"
+#include "common/menu_commands.h"
 #include "user/rda_systems.h"
 
 constexpr const char* kOptionsFileName = "globalop.dat";

@@ -2,9 +2,9 @@
 #include "user/options_dialog.h"
 
 #include "platform/windows.h"
-#include "shell/dialog_fields.h"
-#include "shell/menu_marks.h"
-#include "shell/text_helpers.h"
+#include "common/dialog_fields.h"
+#include "common/menu_marks.h"
+#include "common/text_helpers.h"
 #include "user/options.h"
 #include "user/rda_systems.h"
 #include "user/user_record.h"

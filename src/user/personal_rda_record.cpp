@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shell/little_endian.h"
+#include "common/little_endian.h"
 
 namespace {
 using RecordBytes = unsigned char[kPersonalRdaRecordSize];

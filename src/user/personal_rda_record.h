@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "nutrition/nutrient_table.h"
+#include "common/nutrient_table.h"
 #include "user/user_record.h"
 
 constexpr const char* kPersonalRdaFileName = "rdas.dbs";

@@ -5,7 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/windows.h"
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 #include "user/options.h"
 #include "user/rda_lines.h"
 #include "user/rdas.h"

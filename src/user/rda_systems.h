@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/win_types.h"
-#include "shell/menu_commands.h"
+#include "common/menu_commands.h"
 
 constexpr const char* kRdaTableFileName = "RDAS.DAT";
 

@@ -1,7 +1,7 @@
 // The recommended daily allowances in use.
 #pragma once
 
-#include "nutrition/nutrient_table.h"
+#include "common/nutrient_table.h"
 
 // Index 0 carries no allowance; 3 to 7 are percentages of calories.
 extern NutrientValues gRdas;

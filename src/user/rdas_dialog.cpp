@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/windows.h"
-#include "shell/dialog_fields.h"
-#include "shell/text_helpers.h"
+#include "common/dialog_fields.h"
+#include "common/text_helpers.h"
 #include "user/personal_rda_record.h"
 #include "user/rda_systems.h"
 #include "user/rdas.h"

@@ -1,10 +1,10 @@
 #include "user/user_dialog.h"
 
 #include "platform/windows.h"
-#include "shell/dialog_fields.h"
-#include "shell/dialog_procedures.h"
-#include "shell/printing.h"
-#include "shell/text_helpers.h"
+#include "common/dialog_fields.h"
+#include "common/dialogs.h"
+#include "common/printing.h"
+#include "common/text_helpers.h"
 #include "user/energy_targets.h"
 #include "user/options.h"
 #include "user/rda_systems.h"
@@ -128,7 +128,7 @@ void RunCommand(HWND dialog, int command) {
         return;
     }
     switch (command) {
-    case kWeightGoalsButton: OpenDialog("WEIGHT_GOALS", DialogProcedureId::USERWEIGHTGOALSDIALOGPROC, dialog); break;
+    case kWeightGoalsButton: OpenDialog("WEIGHT_GOALS", USERWEIGHTGOALSDIALOGPROC, dialog); break;
     case kDoneButton:
         SaveUser();
         EndDialog(dialog, kDoneButton);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/little_endian.h"
+#include "common/little_endian.h"
 
 namespace {
 constexpr int kAgeAt = 40;

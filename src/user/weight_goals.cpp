@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 #include "user/calories.h"
 #include "user/energy_targets.h"
 #include "user/options.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/windows.h"
-#include "shell/dialog_fields.h"
-#include "shell/text_helpers.h"
+#include "common/dialog_fields.h"
+#include "common/text_helpers.h"
 #include "user/energy_targets.h"
 #include "user/user_record.h"
 #include "user/weight_goals.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "shell/dialog_procedures.h"
-#include "shell/text_helpers.h"
+#include "common/dialogs.h"
+#include "common/text_helpers.h"
 #include "user/energy_targets.h"
 #include "user/options.h"
 #include "user/user_record.h"
@@ -41,7 +41,7 @@ protected:
     static testing::AssertionResult Runs(const std::string& script) {
         const UserRecord user = gUser;
         const float coefficient = gMetabolicCoefficient;
-        UserDialogRun run = RunUserDialog("weight_goals", DialogProcedureId::USERWEIGHTGOALSDIALOGPROC, script, [&] {
+        UserDialogRun run = RunUserDialog("weight_goals", USERWEIGHTGOALSDIALOGPROC, script, [&] {
             gUser = user;
             gMetabolicCoefficient = coefficient;
         });

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "food_search_fixture.h"
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 
 namespace {
 using Names = std::vector<std::string>;

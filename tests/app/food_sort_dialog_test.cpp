@@ -7,7 +7,8 @@
 #include "food_database.h"
 #include "food_sort_fixture.h"
 #include "planner_run.h"
-#include "shell/dialog_procedures.h"
+#include "common/dialogs.h"
+#include "nutrition/food_sort_dialog.h"
 #include "user_dialog_harness.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
 
     // Opens the dialog with the given choices over the earlier listing of the sorted category.
     static UserDialogRun Run(const std::string& script, int criterion, int order) {
-        return RunUserDialog("Food_Sort", DialogProcedureId::FOODSORTDIALOGPROC, script, [=] {
+        return RunUserDialog("Food_Sort", FOODSORTDIALOGPROC, script, [=] {
             gSortCriterion = criterion;
             gSortOrder = order;
             gCurrentCategory = kSortedCategory;

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "nutrition/food_record.h"
-#include "nutrition/nutrient_table.h"
+#include "common/nutrient_table.h"
 #include "platform/fake_driver.h"
-#include "shell/report.h"
-#include "shell/text_helpers.h"
+#include "common/report.h"
+#include "common/text_helpers.h"
 #include "user/options.h"
 #include "user/rdas.h"
 #include "user/user_record.h"

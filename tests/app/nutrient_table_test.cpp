@@ -1,4 +1,4 @@
-#include "nutrition/nutrient_table.h"
+#include "common/nutrient_table.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "drivers/automation/automation_driver.h"
 #include "planner_run.h"
 #include "platform/windows.h"
-#include "shell/main_window.h"
-#include "shell/printing.h"
+#include "common/main_window.h"
+#include "common/printing.h"
 
 struct DrawnLine {
     int page = 0;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "printing_harness.h"
-#include "shell/report.h"
+#include "common/report.h"
 #include "working_directory.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "nutrition/nutrient_table.h"
+#include "common/nutrient_table.h"
 #include "platform/fake_driver.h"
 #include "user/options.h"
 #include "user/rdas.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/report.h"
+#include "common/report.h"
 
 inline std::vector<std::string> ReportLines() {
     return std::vector<std::string>(gReport.lines, gReport.lines + gReport.lineCount);

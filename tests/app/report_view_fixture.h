@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "printing_harness.h"
-#include "shell/report.h"
-#include "shell/report_view.h"
-#include "shell/report_view_state.h"
+#include "common/report.h"
+#include "common/report_view.h"
+#include "common/report_view_state.h"
 #include "shell/title_picture.h"
 #include "working_directory.h"
 

@@ -2,7 +2,7 @@
 #include "report_view_fixture.h"
 
 #include "platform/windows.h"
-#include "shell/main_window.h"
+#include "common/main_window.h"
 
 namespace {
 struct ScrollCase {

@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "nutrition/food_files.h"
-#include "nutrition/nutrient_table.h"
+#include "common/nutrient_table.h"
 #include "planner_run.h"
 #include "plans/exercise_list.h"
 #include "platform/model.h"
-#include "shell/main_window.h"
-#include "shell/report.h"
+#include "common/main_window.h"
+#include "common/report.h"
 #include "shell/title_picture.h"
 #include "user/options.h"
 #include "user/user_record.h"

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "printing_harness.h"
-#include "shell/dialog_procedures.h"
+#include "common/dialogs.h"
+#include "user/user_dialog.h"
+#include "user/user_file.h"
 
 struct UserDialogRun : PlannerRun {
     int dialogResult = -1;  // the dialog's EndDialog answer, -1 when it did not close
@@ -23,7 +25,7 @@ inline UserDialogRun RunFromMainWindow(const std::string& scriptText, const std:
     return run;
 }
 
-inline UserDialogRun RunUserDialog(const std::string& resourceName, DialogProcedureId procedure,
+inline UserDialogRun RunUserDialog(const std::string& resourceName, DialogProcedure procedure,
                                    const std::string& script, const std::function<void()>& prepare) {
     int result = -1;
     UserDialogRun run = RunFromMainWindow(script, [&] {
@@ -36,10 +38,10 @@ inline UserDialogRun RunUserDialog(const std::string& resourceName, DialogProced
 
 inline UserDialogRun RunUserInformation(
     const std::string& script, const std::function<void()>& prepare = [] {}) {
-    return RunUserDialog("UserInformation", DialogProcedureId::USERDIALOGPROC, script, prepare);
+    return RunUserDialog("UserInformation", USERDIALOGPROC, script, prepare);
 }
 
 inline UserDialogRun RunUserOpen(
     const std::string& script, const std::function<void()>& prepare = [] {}) {
-    return RunUserDialog("User_Open", DialogProcedureId::USEROPENDIALOGPROC, script, prepare);
+    return RunUserDialog("User_Open", USEROPENDIALOGPROC, script, prepare);
 }

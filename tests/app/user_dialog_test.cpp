@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "shell/report.h"
+#include "common/report.h"
 #include "user/energy_targets.h"
 #include "user/options.h"
 #include "user/rdas.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "nutrition/nutrient_table.h"
-#include "shell/report.h"
+#include "common/nutrient_table.h"
+#include "common/report.h"
 #include "user/options.h"
 #include "user/rdas.h"
 #include "user/user_dialog.h"

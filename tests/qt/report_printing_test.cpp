@@ -16,9 +16,9 @@
 #include "platform/windows.h"
 #include "qt/desktop_run.h"
 #include "resources/quorvin_resources.h"
-#include "shell/main_window.h"
-#include "shell/printing.h"
-#include "shell/report.h"
+#include "common/main_window.h"
+#include "common/printing.h"
+#include "common/report.h"
 
 namespace {
 

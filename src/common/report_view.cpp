@@ -1,11 +1,10 @@
-#include "shell/report_view.h"
+#include "common/report_view.h"
 
 #include "platform/windows.h"
-#include "shell/commands.h"
-#include "shell/main_window.h"
-#include "shell/menu_commands.h"
-#include "shell/report_scrolling.h"
-#include "shell/report_view_state.h"
+#include "common/main_window.h"
+#include "common/menu_commands.h"
+#include "common/report_scrolling.h"
+#include "common/report_view_state.h"
 
 namespace {
 void ShowButton(HWND button, bool shown) { ShowWindow(button, shown ? SW_SHOW : SW_HIDE); }
@@ -48,7 +47,8 @@ void LeaveReportView() {
     InvalidateRect(gMainWindow, nullptr, TRUE);
     SetMenu(gMainWindow, gMainMenu);
     if (gReturnToFoodSearch) {
-        HandleCommand(gMainWindow, CmdViewFoods, WPARAM{CmdViewFoods}, LPARAM{0});
+        // Back through the main window, as the menu would: the food search lives above this view.
+        SendMessage(gMainWindow, WM_COMMAND, WPARAM{CmdViewFoods}, LPARAM{0});
     }
 }
 

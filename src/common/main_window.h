@@ -1,4 +1,5 @@
-// The main window: its handle, menu, font metrics and the four report view buttons.
+// The main window's handles, font metrics and the four report view buttons: what every subsystem
+// needs to own dialogs, draw reports or print, without reaching the shell that creates them.
 #pragma once
 
 #include "platform/win_types.h"
@@ -22,9 +23,3 @@ extern HWND gGraphicButton;
 extern HWND gTextButton;
 extern HWND gDoneButton;
 extern HWND gPrintButton;
-
-LRESULT WNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-// The creation message, which carries the program instance: metrics, the report buttons and
-// the menu's check marks.
-void CreateMainWindowContents(HWND window, HINSTANCE instance);

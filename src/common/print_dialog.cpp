@@ -1,7 +1,7 @@
 // The printing dialog and the abort procedure that keeps messages moving while a job runs.
 #include "platform/windows.h"
-#include "shell/main_window.h"
-#include "shell/printing.h"
+#include "common/main_window.h"
+#include "common/printing.h"
 
 std::int16_t gUserAbort = 0;
 HWND gPrintDialog;

@@ -1,5 +1,5 @@
 // Printing gReport a page at a time on the profile's default printer.
-#include "shell/printing.h"
+#include "common/printing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/windows.h"
-#include "shell/main_window.h"
-#include "shell/report.h"
+#include "common/main_window.h"
+#include "common/report.h"
 
 namespace {
 constexpr int kPrinterValueSize = 80;

@@ -1,26 +1,12 @@
-#include "shell/main_window.h"
+#include "shell/window_procedure.h"
 
+#include "common/main_window.h"
 #include "platform/windows.h"
 #include "shell/commands.h"
-#include "shell/menu_commands.h"
-#include "shell/report_paint.h"
-#include "shell/report_scrolling.h"
+#include "common/menu_commands.h"
+#include "common/report_paint.h"
+#include "common/report_scrolling.h"
 #include "user/options.h"
-
-HWND gMainWindow;
-HMENU gMainMenu;
-HINSTANCE gInstance;
-
-int gCharWidth = 0;
-int gLineHeight = 0;
-int gTextReportWidth = 0;
-int gNutrientColumnWidth = 0;
-int gWeightColumnWidth = 0;
-
-HWND gGraphicButton;
-HWND gTextButton;
-HWND gDoneButton;
-HWND gPrintButton;
 
 namespace {
 void TakeFontMetrics(HWND window) {

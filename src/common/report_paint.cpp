@@ -1,15 +1,15 @@
-#include "shell/report_paint.h"
+#include "common/report_paint.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 
 #include "platform/windows.h"
-#include "shell/main_window.h"
-#include "shell/menu_commands.h"
-#include "shell/report.h"
-#include "shell/report_graphs.h"
-#include "shell/report_view_state.h"
+#include "common/main_window.h"
+#include "common/menu_commands.h"
+#include "common/report.h"
+#include "common/report_graphs.h"
+#include "common/report_view_state.h"
 
 namespace {
 constexpr int kTitleRightMargin = 8;

@@ -1,6 +1,6 @@
-#include "shell/report.h"
+#include "common/report.h"
 
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 
 ReportBuffer gReport;
 

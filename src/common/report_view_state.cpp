@@ -1,6 +1,6 @@
-#include "shell/report_view_state.h"
+#include "common/report_view_state.h"
 
-#include "shell/menu_commands.h"
+#include "common/menu_commands.h"
 
 int gViewMode = CmdReportNothing;
 int gReportKind = 0;

@@ -1,4 +1,4 @@
-#include "nutrition/food_add.h"
+#include "nutrition/food_row.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,16 +7,11 @@
 
 #include "nutrition/food_record.h"
 #include "nutrition/food_search.h"
-#include "plans/plan_table.h"
 #include "platform/windows.h"
-#include "recipes/recipe_table.h"
 
-int gAddFoodTarget = 0;
+FoodRowTarget gAddFoodTarget;
 
 namespace {
-static_assert(kPlanRowTextSize == kIngredientTextSize, "plan rows and ingredients share one text size");
-using RowTexts = const char (*)[kPlanRowTextSize];
-
 std::string Upper(std::string text) {
     for (char& c : text) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -49,7 +44,7 @@ std::string FoodNameOfRow(const char* text) {
     return Upper(std::string(row.substr(0, bracket - 1)));
 }
 
-bool AlreadyListed(const std::string& name, RowTexts texts, int count) {
+bool AlreadyListed(const std::string& name, FoodRowTexts texts, int count) {
     for (int row = 0; row < count; ++row) {
         if (FoodNameOfRow(texts[row]) == name) {
             return true;
@@ -66,14 +61,13 @@ std::string RowTextOf(const std::string& name, std::size_t textMax) {
     }
     return text.substr(0, textMax);
 }
+}  // namespace
 
-// Full, or Done with newText empty when nothing is to be added; else gFoodString holds the food.
-AddAnswer PrepareRow(std::string_view entry, RowTexts texts, int count, int filledMax, std::size_t textMax,
-                     std::string& newText) {
+AddAnswer PrepareFoodRow(std::string_view entry, const FoodRowTable& table, std::string& newText) {
     newText.clear();
     std::string name = NameOfEntry(entry);
-    const bool listed = AlreadyListed(name, texts, count);
-    if (count >= filledMax) {
+    const bool listed = AlreadyListed(name, table.texts, table.count);
+    if (table.count >= table.filledMax) {
         return AddAnswer::Full;
     }
     if (listed) {
@@ -85,43 +79,11 @@ AddAnswer PrepareRow(std::string_view entry, RowTexts texts, int count, int fill
         MessageBox(HWND(), "Unable to find Serving Size", name, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         return AddAnswer::Done;
     }
-    newText = RowTextOf(name, textMax);
+    newText = RowTextOf(name, table.textMax);
     return AddAnswer::Done;
 }
 
-void StoreText(char* slot, const std::string& text) {
-    std::memset(slot, 0, kPlanRowTextSize);
-    text.copy(slot, kPlanRowTextSize - 1);
-}
-}  // namespace
-
-AddAnswer AddFoodToPlan(std::string_view entry) {
-    std::string text;
-    if (PrepareRow(entry, gPlan.rowText, gPlan.rowCount, kPlanRowsFilled, kPlanRowTextSize - 1, text) ==
-        AddAnswer::Full) {
-        return AddAnswer::Full;
-    }
-    if (!text.empty()) {
-        const int row = gPlan.rowCount;
-        StoreText(gPlan.rowText[row], text);
-        std::memset(gPlan.amount[row], 0, sizeof gPlan.amount[row]);
-        gPlan.unitCalories[row] = ParseCalories(FoodStringView());
-        ++gPlan.rowCount;
-    }
-    return AddAnswer::Done;
-}
-
-AddAnswer AddFoodToRecipe(std::string_view entry) {
-    std::string text;
-    if (PrepareRow(entry, gRecipe.ingredientText, gRecipe.ingredientCount, kRecipeIngredientsFilled,
-                   kIngredientTextSize - 2, text) == AddAnswer::Full) {
-        return AddAnswer::Full;
-    }
-    if (!text.empty()) {
-        const int row = gRecipe.ingredientCount;
-        StoreText(gRecipe.ingredientText[row], text);
-        std::memset(gRecipe.units[row], 0, sizeof gRecipe.units[row]);
-        ++gRecipe.ingredientCount;
-    }
-    return AddAnswer::Done;
+void StoreFoodRowText(char* slot, const std::string& text) {
+    std::memset(slot, 0, kFoodRowTextSize);
+    text.copy(slot, kFoodRowTextSize - 1);
 }

@@ -1,6 +1,6 @@
-#include "nutrition/nutrient_table.h"
+#include "common/nutrient_table.h"
 
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 
 NutrientEntry NutrientTable[kNutrientCount];
 

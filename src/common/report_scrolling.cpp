@@ -1,14 +1,14 @@
-#include "shell/report_scrolling.h"
+#include "common/report_scrolling.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/windows.h"
-#include "shell/main_window.h"
-#include "shell/menu_commands.h"
-#include "shell/report.h"
-#include "shell/report_graphs.h"
-#include "shell/report_view_state.h"
+#include "common/main_window.h"
+#include "common/menu_commands.h"
+#include "common/report.h"
+#include "common/report_graphs.h"
+#include "common/report_view_state.h"
 
 namespace {
 constexpr int kNutrientGraphColumns = 36;

@@ -1,4 +1,4 @@
-// The graphs of the report view's graphic mode, painted by the analysis subsystem.
+// The graphs of the report view's graphic mode; the subsystems that draw them register their painters.
 #pragma once
 
 #include "platform/win_types.h"
@@ -16,5 +16,6 @@ enum class ReportGraph {
 ReportGraph GraphOfReportKind(int reportKind);
 // The width of one graph column, also the unit of a horizontal scroll step.
 int GraphColumnWidth(ReportGraph graph);
-// nullptr while the analysis subsystem does not provide the painter.
+// nullptr until a subsystem registers the graph's painter: the view then shows the header only.
 GraphPainter GraphPainterFor(ReportGraph graph);
+void RegisterGraphPainter(ReportGraph graph, GraphPainter painter);

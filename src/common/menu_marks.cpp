@@ -1,7 +1,7 @@
-#include "shell/menu_marks.h"
+#include "common/menu_marks.h"
 
 #include "platform/windows.h"
-#include "shell/main_window.h"
+#include "common/main_window.h"
 
 void CheckOneMenuItem(UINT first, UINT last, UINT checked) {
     for (UINT item = first; item <= last; ++item) {

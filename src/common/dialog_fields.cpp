@@ -1,9 +1,9 @@
-#include "shell/dialog_fields.h"
+#include "common/dialog_fields.h"
 
 #include <string>
 
 #include "platform/windows.h"
-#include "shell/text_helpers.h"
+#include "common/text_helpers.h"
 
 double ReadNumberField(HWND dialog, int id, int maxCharacters) {
     std::string text(static_cast<std::size_t>(maxCharacters) + 1, '\0');

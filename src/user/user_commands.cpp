@@ -1,15 +1,17 @@
-#include "shell/user_commands.h"
+#include "user/user_commands.h"
 
 #include <string>
 
 #include "platform/windows.h"
-#include "shell/dialog_procedures.h"
-#include "shell/main_window.h"
-#include "shell/menu_commands.h"
-#include "shell/menu_marks.h"
+#include "common/dialogs.h"
+#include "common/main_window.h"
+#include "common/menu_commands.h"
+#include "common/menu_marks.h"
 #include "user/options.h"
 #include "user/rda_systems.h"
 #include "user/rdas.h"
+#include "user/user_dialog.h"
+#include "user/user_file.h"
 #include "user/user_record.h"
 
 namespace {
@@ -75,14 +77,14 @@ void OpenOrCreateUser(HWND window, UINT command) {
     }
     ClearRdas();
     if (command == CmdOpenUser) {
-        OpenDialog("User_Open", DialogProcedureId::USEROPENDIALOGPROC, window);
+        OpenDialog("User_Open", USEROPENDIALOGPROC, window);
     }
     SetWindowText(window, kMainWindowText);
     GreyByAge();
     if (!(gUser.age > kAgeNoUser)) {
         return;
     }
-    OpenDialog("UserInformation", DialogProcedureId::USERDIALOGPROC, window);
+    OpenDialog("UserInformation", USERDIALOGPROC, window);
     if (gUser.name[0] == '\0') {
         SetMenuItemsState(CmdUseNasRdas, kLastUserItem, MF_GRAYED);
         return;
@@ -94,7 +96,7 @@ void ChooseRdaSystem(HWND window, UINT command) {
     CheckOneMenuItem(CmdUseNasRdas, CmdUsePersonalRdas, command);
     gOptions.rdaSystem = static_cast<std::int16_t>(command);
     if (command == CmdUsePersonalRdas) {
-        OpenDialog("RDAS", DialogProcedureId::RDASDIALOGPROC, window);
+        OpenDialog("RDAS", RDASDIALOGPROC, window);
     } else if (gUser.age >= kAdultAge) {
         LoadRdaSystem(static_cast<int>(command));
     } else {

@@ -1,0 +1,4 @@
+// The additional foods subsystem's start state: no food open.
+#pragma once
+
+void ResetAddFoods();

@@ -1,0 +1,13 @@
+#include "plans/plans_reset.h"
+
+#include "plans/exercise_list.h"
+#include "plans/plan_table.h"
+
+void ResetPlans() {
+    gPlanKind = WeekMealPlan;
+    ClearPlan();
+    for (ExerciseEntry& entry : gExerciseList) {
+        entry = ExerciseEntry{};
+    }
+    LoadExerciseList(kExerciseOrderAlphabetical);
+}

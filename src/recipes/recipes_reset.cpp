@@ -1,0 +1,5 @@
+#include "recipes/recipes_reset.h"
+
+#include "recipes/recipe_table.h"
+
+void ResetRecipes() { ClearRecipe(); }

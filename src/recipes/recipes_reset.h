@@ -1,0 +1,4 @@
+// The recipes subsystem's start state: an empty recipe.
+#pragma once
+
+void ResetRecipes();
