@@ -174,6 +174,8 @@ BOOL EnableWindow(HWND window, BOOL enable) {
     return wasDisabled ? TRUE : FALSE;
 }
 
+std::vector<HWND> GetTaskWindows() { return TopLevelWindows(); }
+
 BOOL IsWindowEnabled(HWND window) {
     const WindowRecord* record = FindWindowRecord(window);
     return record && record->state.enabled ? TRUE : FALSE;
