@@ -23,7 +23,16 @@ BEGIN
         MENUITEM "&Checked", 12, CHECKED
     END
 END
+
+SMALLDLG DIALOG 0, 0, 80, 40
+STYLE WS_POPUP | WS_CAPTION
+CAPTION "Small"
+BEGIN
+    PUSHBUTTON "OK", 1, 20, 20, 40, 14
+END
 )";
+
+BOOL SmallDialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
 struct Seen {
     std::vector<int> commands;
@@ -173,6 +182,25 @@ TEST_F(DesktopMainWindow, OwnScrollBarRequestsReachTheWindowWhichKeepsThePositio
     desktop.then([&] { mainWidget()->close(); });
     EXPECT_EQ(desktop.run(resources, MainWinMain), 0);
     EXPECT_EQ(gSeen.verticalScrolls, (std::vector<int>{SB_LINEDOWN, SB_PAGEDOWN}));
+}
+
+// Wherever the person has moved the main window to.
+TEST_F(DesktopMainWindow, ADialogOpensCentredOnItsOwner) {
+    HWND dialog;
+    desktop.then([&] { mainWidget()->move(mainWidget()->pos() + QPoint(120, 70)); });
+    desktop.then([&] {
+        dialog = CreateDialog(GetProgramInstance(), "SmallDlg", MainWindow(), SmallDialogProc);
+        ShowWindow(dialog, SW_SHOW);
+    });
+    desktop.then([&] {
+        TopLevelWindow* shown = desktop.driver().windowWidget(dialog);
+        ASSERT_NE(shown, nullptr);
+        QPoint offset = shown->frameGeometry().center() - mainWidget()->frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+        DestroyWindow(dialog);
+        mainWidget()->close();
+    });
+    EXPECT_EQ(desktop.run(resources, MainWinMain), 0);
 }
 
 TEST_F(DesktopMainWindow, KeysAndTheWheelBecomeScrollRequestsOfTheShownBars) {
