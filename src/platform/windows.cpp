@@ -58,6 +58,9 @@ HWND CreateWindowFromSpec(const WindowSpec& spec) {
     state.enabled = (spec.style & WS_DISABLED) == 0;
     state.menu = spec.menu;
     state.lastMenu = spec.menu;
+    state.resourceName = spec.resourceName;
+    state.modal = spec.modal;
+    state.fixedPitchFont = spec.fixedPitchFont;
     record.procedure = spec.procedure;
     record.dialogProcedure = spec.dialogProcedure;
     record.classStyle = spec.classStyle;

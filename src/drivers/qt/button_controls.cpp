@@ -58,4 +58,12 @@ GroupBoxControl::GroupBoxControl(const WindowState& state, QWidget* parent, Inpu
     box_->lower();
 }
 
-void GroupBoxControl::syncContents(const WindowState& state) { box_->setTitle(ToQString(state.text)); }
+// As in Windows the frame runs through the middle of the title's line, title or not, so the
+// buttons placed just below the box's top stay clear of it.
+void GroupBoxControl::syncContents(const WindowState& state) {
+    box_->setTitle(ToQString(state.text));
+    if (state.text.empty()) {
+        int half = box_->fontMetrics().height() / 2;
+        box_->setGeometry(box_->geometry().adjusted(0, half, 0, 0));
+    }
+}

@@ -8,8 +8,8 @@
 #include "drivers/qt/qt_fonts.h"
 
 DialogWindow::DialogWindow(const WindowState& state, InputTracker& input) : TopLevelWindow(state.handle, input) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    // A fixed size: no maximise or minimise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The font the platform measured the dialog units with.
     const DialogTemplate* resource = ProgramResources().findDialog(state.resourceName);
     if (resource && !resource->fontFace.empty()) {
