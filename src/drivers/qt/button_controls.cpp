@@ -47,6 +47,11 @@ void ButtonControl::syncContents(const WindowState& state) {
     button_->setText(ToQString(state.text));
     if (button_->isCheckable()) {
         button_->setChecked(state.check != 0);
+        // The desktop's mark is wider than Windows' was: the text keeps its room to the right.
+        int needed = button_->sizeHint().width();
+        if (needed > button_->width()) {
+            button_->resize(needed, button_->height());
+        }
     }
 }
 
