@@ -2,7 +2,7 @@
 // dialogs does.
 #include <benchmark/benchmark.h>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "nutrition/category_names.h"
 #include "nutrition/category_search.h"
 #include "nutrition/food_list.h"

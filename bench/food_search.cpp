@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_record.h"

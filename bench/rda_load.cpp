@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "user/rda_systems.h"
 #include "user/rdas.h"
 #include "user/user_record.h"

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
-#include "app/working_directory.h"
+#include "support/typical_user.h"
+#include "support/working_directory.h"
 #include "user/energy_targets.h"
 #include "user/user_file.h"
 #include "user/user_record_bytes.h"
@@ -17,20 +17,7 @@ constexpr int kUsers = 10000;
 
 std::string NameOf(int index) { return "User number " + std::to_string(index); }
 
-UserRecord MakeUser(int index) {
-    UserRecord user;
-    std::strncpy(user.name, NameOf(index).c_str(), sizeof user.name - 1);
-    user.age = 20.0f + static_cast<float>(index % 60);
-    user.height = 68.0f;
-    user.weight = 160.0f;
-    user.metabolicFactor = 50;
-    user.frameSize = FrameMedium;
-    user.category = CategoryFemale;
-    user.activity = ActivityLight;
-    user.targetIntake = 2200;
-    user.targetExpenditure = 2400;
-    return user;
-}
+UserRecord MakeUser(int index) { return TypicalUser(NameOf(index), 20.0f + static_cast<float>(index % 60)); }
 
 std::string UserFile() {
     std::string bytes;

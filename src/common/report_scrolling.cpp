@@ -25,11 +25,12 @@ ScrollRanges TextRanges() {
                         std::max(0, 2 + (gTextReportWidth - gClientWidth) / gCharWidth)};
 }
 
-// Not floored at 0: a window wider than the whole graph shifts the graph to the right.
+// A window wider than the whole graph has nothing to scroll: a negative range would take the
+// position below 0 at the next size change and push the graph to the right.
 ScrollRanges GraphRanges() {
     switch (gReportKind) {
-    case 0: return ScrollRanges{0, kNutrientGraphColumns - gClientWidth / gNutrientColumnWidth};
-    case 2: return ScrollRanges{0, kWeekGraphColumns - gClientWidth / gWeightColumnWidth};
+    case 0: return ScrollRanges{0, std::max(0, kNutrientGraphColumns - gClientWidth / gNutrientColumnWidth)};
+    case 2: return ScrollRanges{0, std::max(0, kWeekGraphColumns - gClientWidth / gWeightColumnWidth)};
     default: return ScrollRanges{};
     }
 }

@@ -22,8 +22,7 @@ extern int gClientHeight;
 constexpr int kHeaderBandLines = 3;
 // The part of the client area under the header band, the only part that scrolls.
 extern RECT gScrollRect;
-// In lines; horizontally in characters (text) or graph columns (graphic). A window wider than
-// the whole graph has a negative horizontal range, and the position follows it.
+// In lines; horizontally in characters (text) or graph columns (graphic). Never below 0.
 extern std::int16_t gVScrollPos;
 extern std::int16_t gVScrollMax;
 extern std::int16_t gHScrollPos;

@@ -12,6 +12,9 @@ void ResetNutrition() {
     gFoodString[0] = '\0';
     gFoodValues.fill(0.0f);
     EmptyFoodList();
+    for (SortEntry& entry : gSortTable) {
+        entry = SortEntry{};
+    }
     gSortCriterion = kSortAlphabetical;
     gSortOrder = kSortLowToHigh;
     gCurrentCategory = 0;

@@ -1,12 +1,14 @@
 #include "plans/exercise_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
 
+#include "common/text_helpers.h"
+#include "plans/plan_table.h"
 #include "platform/files.h"
 #include "platform/windows.h"
-#include "common/text_helpers.h"
+#include "user/user_record.h"
 
 ExerciseEntry gExerciseList[kExerciseCount];
 
@@ -15,6 +17,8 @@ constexpr int kLineBufferSize = 79;  // at most 78 characters a line
 constexpr std::size_t kRateWidth = 5;
 // The files hold gross rates; the table holds the part above rest.
 constexpr double kRestingRate = 0.01;
+constexpr float kPoundsPerKilogram = 2.2f;
+constexpr std::size_t kListNameWidth = 20;
 
 void ParseExerciseLine(std::string_view line, ExerciseEntry& entry) {
     std::size_t comma = line.find(',');
@@ -44,4 +48,32 @@ void LoadExerciseList(int order) {
         ParseExerciseLine(std::string_view(line, std::strlen(line)), gExerciseList[i]);
     }
     std::fclose(stream);
+}
+
+void EmptyExerciseList() {
+    for (ExerciseEntry& entry : gExerciseList) entry = ExerciseEntry{};
+}
+
+float ExerciseRate(std::string_view name) {
+    for (const ExerciseEntry& entry : gExerciseList) {
+        if (name == entry.name) return entry.rate;
+    }
+    return 0.0f;
+}
+
+float CaloriesPerMinute(float rate) { return rate * gUser.weight / kPoundsPerKilogram; }
+
+std::string ExerciseListLine(const ExerciseEntry& entry) {
+    std::string line(entry.name, strnlen(entry.name, kExerciseNameSize));
+    line.resize(std::max(line.size(), kListNameWidth), ' ');
+    const float perMinute = CaloriesPerMinute(entry.rate);
+    if (perMinute < 0.01f) return line + "0.00";
+    return line + FormatText(perMinute < 10.0f ? "%2.2f" : "%2.1f", perMinute);
+}
+
+std::string ExerciseRowText(std::string_view name, float caloriesPerMinute) {
+    std::string text(name);
+    text += FormatText("  [%2.2f cal/min]", caloriesPerMinute);
+    text.resize(std::min<std::size_t>(text.size(), kPlanRowTextSize - 1));
+    return text;
 }

@@ -1,6 +1,23 @@
 #include "plans/plan_table.h"
 
+#include <cstring>
+#include <string_view>
+
+#include "common/text_helpers.h"
+
 PlanRecord gPlan;
 std::int16_t gPlanKind = WeekMealPlan;
 
 void ClearPlan() { gPlan = PlanRecord{}; }
+
+void BlankPlanRow(PlanRecord& plan, int row) {
+    plan.unitCalories[row] = 0.0f;
+    std::memset(plan.rowText[row], 0, sizeof plan.rowText[row]);
+    std::memset(plan.amount[row], 0, sizeof plan.amount[row]);
+}
+
+float PlanAmount(int row, int day) {
+    const char* text = gPlan.amount[row][day];
+    const double number = LeadingNumber(std::string_view(text, strnlen(text, kPlanAmountSize)));
+    return number > 0.0 ? static_cast<float>(number) : 0.0f;
+}

@@ -16,6 +16,7 @@ constexpr int kPlanRowsFilled = 89;
 constexpr int kPlanRowTextSize = 36;
 constexpr int kPlanDays = 7;
 constexpr int kPlanAmountSize = 4;
+constexpr int kPlanVisibleLines = 7;  // the editors show rows 0 to 6 when they open
 
 struct PlanRecord {
     char name[kPlanNameSize];
@@ -29,3 +30,12 @@ extern PlanRecord gPlan;
 extern std::int16_t gPlanKind;
 
 void ClearPlan();
+// Empty text, empty amounts and no calories in one row.
+void BlankPlanRow(PlanRecord& plan, int row);
+
+inline bool IsMealPlan(int kind) { return kind == WeekMealPlan || kind == DayMealPlan; }
+inline bool IsDayPlan(int kind) { return kind == DayMealPlan || kind == DayExercisePlan; }
+
+// The number in an amount text, as every total reads it: its leading number, and 0 for a text
+// without one or for a negative number, which is no food eaten and no minute spent.
+float PlanAmount(int row, int day);

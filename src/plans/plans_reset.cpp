@@ -6,8 +6,6 @@
 void ResetPlans() {
     gPlanKind = WeekMealPlan;
     ClearPlan();
-    for (ExerciseEntry& entry : gExerciseList) {
-        entry = ExerciseEntry{};
-    }
+    EmptyExerciseList();
     LoadExerciseList(kExerciseOrderAlphabetical);
 }

@@ -1,17 +1,20 @@
 #include "shell/commands.h"
 
-#include "nutrition/food_search_dialog.h"
-#include "platform/rewrite.h"
-#include "platform/windows.h"
+#include "analysis/plan_analysis.h"
+#include "analysis/weight_analysis.h"
 #include "common/dialogs.h"
 #include "common/main_window.h"
 #include "common/menu_commands.h"
 #include "common/printing.h"
 #include "common/report_view.h"
+#include "nutrition/food_search_dialog.h"
+#include "plans/plan_commands.h"
+#include "platform/rewrite.h"
+#include "platform/windows.h"
 #include "shell/title_picture.h"
-#include "user/user_commands.h"
 #include "user/options.h"
 #include "user/options_dialog.h"
+#include "user/user_commands.h"
 
 namespace {
 void ChooseDatabase(UINT command) {
@@ -43,6 +46,17 @@ LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam) {
     case CmdSystemOptions: OpenDialog("GLOBAL_OPTIONS", GLOBALOPTIONSDIALOGPROC, window); return 0;
     case CmdUseProfessionalDatabase:
     case CmdUsePersonalDatabase: ChooseDatabase(command); return 0;
+    case CmdDayExercisePlan:
+    case CmdViewExerciseList:
+    case CmdNewWeekExercisePlan:
+    case CmdOpenWeekExercisePlan:
+    case CmdDayMealPlan:
+    case CmdNewWeekMealPlan:
+    case CmdOpenWeekMealPlan: HandlePlanCommand(window, command); return 0;
+    case CmdAnalyseWeekMealPlan:
+    case CmdAnalyseDayMealPlan: AnalyseMealPlan(window, command); return 0;
+    case CmdDayWeightGoals:
+    case CmdWeekWeightGoals: AnalyseWeightGoals(window, command); return 0;
     case CmdViewFoods: ViewFoods(window); return 0;
     case CmdHelpIndex: WinHelp(window, kHelpFileName, HELP_INDEX, 0); return 0;
     case CmdHelpOnHelp: WinHelp(window, kHelpOnHelpFileName, HELP_INDEX, 0); return 0;

@@ -1,6 +1,7 @@
 #include "shell/session.h"
 
 #include "addfoods/addfoods_reset.h"
+#include "analysis/analysis_reset.h"
 #include "common/common_reset.h"
 #include "nutrition/nutrition_reset.h"
 #include "plans/plans_reset.h"
@@ -12,10 +13,11 @@
 // process must not see the tables of the first.
 void InitSession() {
     ResetCommon();
-    gTitlePictureShown = false;
     ResetProfiles();
     ResetNutrition();
     ResetAddFoods();
     ResetPlans();
+    ResetAnalysis();
     ResetRecipes();
+    ResetTitlePicture();
 }

@@ -34,6 +34,11 @@ void RemoveTitlePicture() {
     InvalidateRect(gMainWindow, nullptr, TRUE);
 }
 
+void ResetTitlePicture() {
+    gTitlePictureShown = false;
+    gTitleBitmap = HBITMAP();
+}
+
 void DrawBitmap(HDC target, HBITMAP bitmap, int x, int y) {
     HDC memory = CreateCompatibleDC(target);
     SelectObject(memory, bitmap);

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 
 class DosDrivesTest : public ::testing::Test {
 protected:

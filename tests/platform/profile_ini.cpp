@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "platform/profile.h"
 #include "platform/windows.h"
 

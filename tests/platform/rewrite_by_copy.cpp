@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "platform/rewrite.h"
 #include "platform/rewrite_faults.h"
 #include "platform/rewrite_helpers.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "platform/rewrite.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QTextFragment>
 #include <random>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "drivers/qt/help_window.h"
 #include "qt/desktop_run.h"
 

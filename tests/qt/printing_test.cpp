@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/working_directory.h"
+#include "support/working_directory.h"
 #include "drivers/qt/qt_printer.h"
 #include "qt/desktop_run.h"
 

@@ -1,0 +1,104 @@
+#include "analysis/nutrient_graph.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "analysis/graph_drawing.h"
+#include "common/nutrient_table.h"
+#include "common/text_helpers.h"
+#include "nutrition/food_record.h"
+#include "platform/windows.h"
+#include "user/rdas.h"
+
+namespace {
+constexpr int kNutrientColumns = 36;  // calories to sodium; the gram weight has no column
+constexpr int kShortestBar = 5;
+constexpr double kChartTopPercentage = 200.0;
+constexpr int kFineResolution = 400;  // from this vertical resolution on, labels are set in a little
+constexpr int kShortAmountLabel = 7;
+constexpr double kWidestIndentedPercentage = 9999.0;
+constexpr int kCalories = 1;
+
+// Carbohydrates and the fats have allowances that are shares of the calories.
+bool AllowanceIsCalorieShare(int nutrient) { return nutrient >= 3 && nutrient <= 7; }
+double CaloriesPerGram(int nutrient) { return nutrient == 3 ? 3.92 : 9.0; }
+
+double PercentageOfAllowance(int nutrient) {
+    double amount = gFoodValues[nutrient];
+    double allowance = gRdas[nutrient];
+    double calories = gFoodValues[kCalories];
+    if (AllowanceIsCalorieShare(nutrient) && calories > 0.0) {
+        return amount * CaloriesPerGram(nutrient) / calories * 100.0 / allowance * 100.0;
+    }
+    return amount / allowance * 100.0;
+}
+
+struct Chart {
+    int top;
+    int base;
+    int height;
+};
+
+// Room above the chart for the two labels of the tallest bar, below it for the abbreviations.
+Chart ChartOf(int clientHeight, int top, const GraphFont& font) {
+    Chart chart{top + 2 * font.lineHeight + 3, clientHeight - font.lineHeight - 2, 0};
+    chart.height = chart.base - chart.top;
+    return chart;
+}
+
+int BarTop(const Chart& chart, double percentage) {
+    int barTop = TruncateToInt(chart.base - percentage / kChartTopPercentage * chart.height);
+    barTop = std::max(barTop, chart.top);
+    return std::min(barTop, chart.base - kShortestBar);
+}
+
+// Wide enough for any float and a unit; a longer number is cut.
+using LabelText = char[64];
+
+std::string_view AmountLabel(LabelText& text, float amount, const char* unit) {
+    const char* format = amount < 10.0f ? "%1.2f%s" : amount < 100.0f ? "%2.1f%s" : "%2.0f%s";
+    return std::string_view(text, FormatInto(text, sizeof text, format, static_cast<double>(amount), unit));
+}
+
+std::string_view PercentageLabel(LabelText& text, double percentage) {
+    const char* format = percentage < 100.0 ? "%2.1f%%" : "%3.0f%%";
+    return std::string_view(text, FormatInto(text, sizeof text, format, percentage));
+}
+
+void DrawColumn(HDC dc, int column, int left, int right, const Chart& chart, const GraphFont& font, int resolution) {
+    int nutrient = column + 1;
+    bool hasAllowance = gRdas[nutrient] > 0.0f;
+    double percentage = hasAllowance ? PercentageOfAllowance(nutrient) : 0.0;
+    int barTop = hasAllowance ? BarTop(chart, percentage) : chart.base - kShortestBar;
+    DrawBar(dc, left, barTop, right, chart.base, hasAllowance ? ColumnColour(column) : kWindowColour);
+
+    const NutrientEntry& entry = NutrientTable[nutrient];
+    TextOut(dc, left + font.charWidth, chart.base + 2, entry.abbreviation);
+
+    LabelText text;
+    std::string_view amount = AmountLabel(text, gFoodValues[nutrient], entry.unit);
+    bool indentAmount = amount.size() < kShortAmountLabel && resolution > kFineResolution;
+    TextOut(dc, indentAmount ? left + font.charWidth / 2 : left, barTop - font.lineHeight - 1, amount);
+
+    if (hasAllowance) {
+        bool indentPercentage = percentage <= kWidestIndentedPercentage && resolution >= kFineResolution;
+        TextOut(dc, indentPercentage ? left + font.charWidth : left, barTop - 2 * font.lineHeight - 2,
+                PercentageLabel(text, percentage));
+    }
+}
+}  // namespace
+
+void DrawNutrientGraph(HDC dc, int columnWidth, int clientWidth, int clientHeight, int top, int scrollPosition,
+                       const RECT& repaint) {
+    ColumnSpan columns = VisibleColumns(scrollPosition, repaint, columnWidth, kNutrientColumns);
+    GraphFont font = SelectGraphFont(dc);
+    int resolution = GetDeviceCaps(dc, VERTRES);
+    Chart chart = ChartOf(clientHeight, top, font);
+    for (int column = columns.first; column < columns.end; ++column) {
+        int left = columnWidth * (column - scrollPosition);
+        DrawColumn(dc, column, left, left + columnWidth, chart, font, resolution);
+    }
+    RestoreFont(dc, font);
+    // Where a bar of exactly 100 % ends.
+    DrawDottedLine(dc, chart.top + chart.height / 2, clientWidth);
+}

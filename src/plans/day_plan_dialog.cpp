@@ -1,0 +1,27 @@
+#include <string>
+
+#include "plans/plan_controls.h"
+#include "plans/plan_dialogs.h"
+#include "plans/plan_editor.h"
+#include "plans/plan_files.h"
+#include "platform/windows.h"
+#include "user/user_record.h"
+
+namespace {
+// The day plan comes from its file at every opening.
+void LoadAndSetCaption(HWND dialog) {
+    LoadDayPlan();
+    if (!GetDlgItem(dialog, kPlanScrollBar)) {
+        MessageBox(dialog, "Error getting hwndScroll", "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    }
+    const bool meal = gPlanKind == DayMealPlan;
+    SetWindowText(dialog, std::string(meal ? "DAY'S MEAL PLAN [Target cal: " : "DAY'S EXERCISE PLAN [Target cal: ") +
+                              std::to_string(meal ? gUser.targetIntake : gUser.targetExpenditure) + "]");
+}
+
+constexpr PlanEditorKind kDayEditor{LoadAndSetCaption, SaveDayPlan};
+}  // namespace
+
+BOOL DAYPLANDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+    return PlanEditorMessage(dialog, message, wParam, kDayEditor);
+}

@@ -1,0 +1,33 @@
+// The plan files: named week plans in mealplan.dbs and exerplan.dbs, the day's plans alone in
+// daymeal.dat and dayexer.dat. Every operation works on the file of gPlanKind.
+#pragma once
+
+#include <string>
+
+#include "plans/plan_table.h"
+
+constexpr const char* kMealPlanFileName = "mealplan.dbs";
+constexpr const char* kExercisePlanFileName = "exerplan.dbs";
+constexpr const char* kDayMealFileName = "daymeal.dat";
+constexpr const char* kDayExerciseFileName = "dayexer.dat";
+constexpr const char* kDayMealPlanName = "1 DAY MEAL PLAN";
+constexpr const char* kDayExercisePlanName = "1 DAY EXERCISE PLAN";
+
+// mealplan.dbs for the week meal plan, exerplan.dbs for any other kind.
+const char* WeekPlanFileName();
+// daymeal.dat for the day meal plan, dayexer.dat for any other kind.
+const char* DayPlanFileName();
+
+// 1 when no whole record of the file has that name (or there is no file), else 0.
+int PlanNameIsFree(const std::string& name);
+// The record named `name` into gPlan, its exercise rates for the current user's weight; when
+// there is none, gPlan.name is left empty.
+int OpenPlan(const std::string& name);
+// gPlan, its name sanitised, replaces the record of that name or joins the file at its end.
+int SavePlan();
+int DeletePlan(const std::string& name);
+
+// A missing or short file gives an empty plan.
+int LoadDayPlan();
+// Replaces the file with gPlan under the day plan's name.
+int SaveDayPlan();

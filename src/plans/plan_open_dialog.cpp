@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "plans/plan_files.h"
+#include "plans/plan_name_dialogs.h"
+#include "plans/plan_record_bytes.h"
+#include "platform/files.h"
+#include "platform/windows.h"
+#include "user/user_record_bytes.h"
+
+namespace {
+constexpr int kPlanList = 701;
+constexpr int kOpenButton = 702;
+constexpr int kDeleteButton = 703;
+
+// The names in byte order; the records pass through gPlan, which keeps the last one, nameless.
+void FillPlanList(HWND dialog) {
+    std::FILE* file = OpenStream(WeekPlanFileName(), "rb");
+    if (file == nullptr) {
+        return;
+    }
+    RecordStreamBuffer buffer;
+    buffer.attach(file);
+    std::vector<std::string> names;
+    PlanRecordBytes record;
+    while (ReadPlanRecord(file, record)) {
+        DecodePlan(record, gPlan);
+        names.emplace_back(gPlan.name);
+    }
+    std::fclose(file);
+    gPlan.name[0] = '\0';
+    std::sort(names.begin(), names.end());
+    HWND list = GetDlgItem(dialog, kPlanList);
+    SetWindowRedraw(list, FALSE);
+    for (const std::string& name : names) {
+        if (ListBox_AddString(list, name) < 0) {
+            MessageBox(dialog, "Error filling PLAN LIST", "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+            break;
+        }
+    }
+    SetWindowRedraw(list, TRUE);
+}
+
+void Open(HWND dialog) {
+    gPlan.name[0] = '\0';
+    SetWindowText(dialog, gPlanKind == WeekMealPlan ? "Open Meal Plan" : "Open Exercise Plan");
+    FillPlanList(dialog);
+}
+
+void OpenSelected(HWND dialog) {
+    HWND list = GetDlgItem(dialog, kPlanList);
+    const int selected = ListBox_GetCurSel(list);
+    if (selected >= 0) {
+        OpenPlan(ListBox_GetText(list, selected));
+    }
+    EndDialog(dialog, kOpenButton);
+}
+
+void DeleteSelected(HWND dialog) {
+    HWND list = GetDlgItem(dialog, kPlanList);
+    const int selected = ListBox_GetCurSel(list);
+    if (selected < 0) {
+        return;
+    }
+    // A plan the file still holds after a failed rewrite stays in the list.
+    const bool deleted = DeletePlan(ListBox_GetText(list, selected)) == 0;
+    gPlan.name[0] = '\0';
+    if (deleted) ListBox_DeleteString(list, selected);
+}
+}  // namespace
+
+BOOL PLANOPENDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+    switch (message) {
+    case WM_INITDIALOG: Open(dialog); return TRUE;
+    case WM_COMMAND:
+        switch (GET_WM_COMMAND_ID(wParam)) {
+        case kPlanList:
+            if (GET_WM_COMMAND_CMD(wParam) == LBN_DBLCLK) OpenSelected(dialog);
+            return TRUE;
+        case kOpenButton: OpenSelected(dialog); return TRUE;
+        case kDeleteButton: DeleteSelected(dialog); return TRUE;
+        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
+        default: return FALSE;
+        }
+    default: return FALSE;
+    }
+}

@@ -1,0 +1,60 @@
+#include "plans/plan_record_bytes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "common/little_endian.h"
+
+namespace {
+constexpr int kRowCountAt = kPlanNameSize;
+constexpr int kUnitCaloriesAt = kRowCountAt + 2;
+constexpr int kRowTextAt = kUnitCaloriesAt + kPlanRows * 4;
+constexpr int kAmountAt = kRowTextAt + kPlanRows * kPlanRowTextSize;
+static_assert(kAmountAt + kPlanRows * kPlanDays * kPlanAmountSize == kPlanRecordSize);
+}  // namespace
+
+void EncodePlan(const PlanRecord& plan, PlanRecordBytes& bytes) {
+    std::memcpy(bytes.data(), plan.name, kPlanNameSize);
+    WriteLittle16(bytes.data() + kRowCountAt, static_cast<std::uint16_t>(plan.rowCount));
+    for (int row = 0; row < kPlanRows; ++row) {
+        WriteLittleFloat(bytes.data() + kUnitCaloriesAt + 4 * row, plan.unitCalories[row]);
+    }
+    std::memcpy(bytes.data() + kRowTextAt, plan.rowText, sizeof plan.rowText);
+    std::memcpy(bytes.data() + kAmountAt, plan.amount, sizeof plan.amount);
+}
+
+void DecodePlan(const PlanRecordBytes& bytes, PlanRecord& plan) {
+    std::memcpy(plan.name, bytes.data(), kPlanNameSize);
+    plan.name[kPlanNameSize - 1] = '\0';
+    const auto stored = static_cast<std::int16_t>(ReadLittle16(bytes.data() + kRowCountAt));
+    plan.rowCount = std::clamp<std::int16_t>(stored, 0, kPlanRowsFilled);
+    for (int row = 0; row < kPlanRows; ++row) {
+        // A damaged file may hold no number there; such a row counts no calories anywhere.
+        const float calories = ReadLittleFloat(bytes.data() + kUnitCaloriesAt + 4 * row);
+        plan.unitCalories[row] = std::isfinite(calories) ? calories : 0.0f;
+    }
+    std::memcpy(plan.rowText, bytes.data() + kRowTextAt, sizeof plan.rowText);
+    std::memcpy(plan.amount, bytes.data() + kAmountAt, sizeof plan.amount);
+    for (int row = 0; row < kPlanRows; ++row) {
+        if (row >= plan.rowCount) {
+            BlankPlanRow(plan, row);
+            continue;
+        }
+        plan.rowText[row][kPlanRowTextSize - 1] = '\0';
+        for (auto& amount : plan.amount[row]) amount[kPlanAmountSize - 1] = '\0';
+    }
+}
+
+std::string_view StoredPlanName(const PlanRecordBytes& bytes) {
+    const char* name = reinterpret_cast<const char*>(bytes.data());
+    return std::string_view(name, strnlen(name, kPlanNameSize - 1));
+}
+
+bool ReadPlanRecord(std::FILE* file, PlanRecordBytes& bytes) {
+    return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
+bool WritePlanRecord(std::FILE* file, const PlanRecordBytes& bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}

@@ -1,0 +1,134 @@
+// The "FoodSearchPlan" dialog over the shipped food database: the foods chosen become plan rows or
+// recipe ingredients, once each, until the table is full.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "nutrition/food_row.h"
+#include "nutrition/food_sort.h"
+#include "nutrition/sort_table.h"
+#include "support/planner_run.h"
+#include "plans/plan_food_rows.h"
+#include "plans/plan_table.h"
+#include "recipes/recipe_food_rows.h"
+#include "recipes/recipe_table.h"
+#include "common/dialogs.h"
+#include "nutrition/food_search_plan_dialog.h"
+#include "support/user_dialog_harness.h"
+
+namespace {
+class FoodSearchPlanDialog : public testing::Test {
+protected:
+    FoodSearchPlanDialog() {
+        for (const char* file : {"dietfood.dat", "catindex.dat", "cattable.dat"}) PlannerDirectory::CopyData(file);
+    }
+    static UserDialogRun Run(const std::string& script, FoodRowTarget target) {
+        return RunUserDialog("FoodSearchPlan", FOODSEARCHPLANDIALOGPROC, script,
+                             [=] { gAddFoodTarget = target; });
+    }
+
+    static void PresetPlanRows(int count, const char* text) {
+        for (int row = 0; row < count; ++row) std::strcpy(gPlan.rowText[row], text);
+        gPlan.rowCount = static_cast<std::int16_t>(count);
+    }
+
+    PlannerDirectory directory;
+};
+
+constexpr const char* kAddTwoAlcohols = "expect text 215 \"Add To Plan\"\nexpect selected 210 \"Alcohol\"\n"
+                                        "select 211 \"Beer light\" \"Wine red table\"\nclick 215\n";
+
+TEST_F(FoodSearchPlanDialog, TheChosenFoodsBecomePlanRowsWithTheirServingAndCalories) {
+    UserDialogRun run = Run(std::string(kAddTwoAlcohols) + "expect selected 211\nclick 2\nexpect main\n", PlanFoodRows());
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    ASSERT_EQ(gPlan.rowCount, 2);
+    EXPECT_STREQ(gPlan.rowText[0], "Beer light [12 fl oz]");
+    EXPECT_STREQ(gPlan.rowText[1], "Wine red table [5 fl oz]");
+    EXPECT_FLOAT_EQ(gPlan.unitCalories[0], 354 * 29 / 100.0f);
+    EXPECT_FLOAT_EQ(gPlan.unitCalories[1], 147 * 85 / 100.0f);
+    EXPECT_STREQ(gPlan.amount[1][0], "");
+    EXPECT_TRUE(run.messages.empty());
+}
+
+TEST_F(FoodSearchPlanDialog, AFoodAlreadyInThePlanInAnyCaseIsSkippedSilently) {
+    UserDialogRun run = RunUserDialog("FoodSearchPlan", FOODSEARCHPLANDIALOGPROC,
+                                      std::string(kAddTwoAlcohols) + "click 2\n", [] {
+                                          gAddFoodTarget = PlanFoodRows();
+                                          PresetPlanRows(1, "BEER LIGHT [1 can]");
+                                          std::strcpy(gPlan.rowText[1], "Wine Red Table [5 fl oz]");
+                                          gPlan.rowCount = 2;
+                                      });
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(gPlan.rowCount, 2);
+    EXPECT_STREQ(gPlan.rowText[0], "BEER LIGHT [1 can]");
+    EXPECT_TRUE(run.messages.empty());
+}
+
+TEST_F(FoodSearchPlanDialog, APlanRowIsCutToItsWidth) {
+    UserDialogRun run = Run("type 202 \"chicken drumstick\"\nclick 204\nkey enter\n"
+                            "select 211 \"CHICKEN DRUMSTICK ROASTED\"\nclick 215\nclick 2\n", PlanFoodRows());
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    ASSERT_EQ(gPlan.rowCount, 1);
+    EXPECT_STREQ(gPlan.rowText[0], "Chicken drumstick roasted [1 drumst");
+}
+
+TEST_F(FoodSearchPlanDialog, AFullPlanTakesTheFoodsBeforeItAndSaysSo) {
+    UserDialogRun run =
+        RunUserDialog("FoodSearchPlan", FOODSEARCHPLANDIALOGPROC,
+                      std::string(kAddTwoAlcohols) + "message \"Quorvin ERROR\" \"Meal Plan already full.\"\nclick 2\n",
+                      [] {
+                          gAddFoodTarget = PlanFoodRows();
+                          PresetPlanRows(kPlanRowsFilled - 1, "Water [1 cup]");
+                      });
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(gPlan.rowCount, kPlanRowsFilled);
+    EXPECT_STREQ(gPlan.rowText[kPlanRowsFilled - 1], "Beer light [12 fl oz]");
+}
+
+TEST_F(FoodSearchPlanDialog, TheRecipeTargetAddsIngredientsCutToTheirWidth) {
+    UserDialogRun run = Run("expect text 215 \"Add to Recipe\"\nselect 210 \"Beef\"\n"
+                            "select 211 \"Beef chops raw\"\nclick 215\n"
+                            "type 202 \"chicken drumstick\"\nclick 204\nkey enter\n"
+                            "select 211 \"CHICKEN DRUMSTICK ROASTED\"\nclick 215\n"
+                            "select 211 \"CHICKEN DRUMSTICK ROASTED\"\nclick 215\nclick 2\n",
+                            RecipeFoodRows());
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    ASSERT_EQ(gRecipe.ingredientCount, 2);
+    EXPECT_EQ(gPlan.rowCount, 0);
+    EXPECT_STREQ(gRecipe.ingredientText[0], "Beef chops raw [3 oz]");
+    EXPECT_STREQ(gRecipe.ingredientText[1], "Chicken drumstick roasted [1 drums");
+}
+
+TEST_F(FoodSearchPlanDialog, ASortedEntryLosesItsValueColumnBeforeTheLookup) {
+    UserDialogRun run = Run("click 217\nclick 300\nclick 337\nclick 1\nselect 211 #0\nclick 215\nclick 2\n", PlanFoodRows());
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    ASSERT_EQ(gPlan.rowCount, 1);
+    EXPECT_STREQ(gPlan.rowText[0], "Liquor 80 proof [1.5 fl oz]");
+}
+
+TEST_F(FoodSearchPlanDialog, AnEntryWithoutASortValueKeepsItsColumnAndIsNotFound) {
+    UserDialogRun run = Run("select 210 \"Beef\"\nclick 217\nclick 308\nclick 338\nclick 1\nselect 211 #0\nclick 215\n"
+                            "message * \"Unable to find Serving Size\"\nclick 2\n", PlanFoodRows());
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(gPlan.rowCount, 0);
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].caption, "BEEF SHOULDER RAW          NA");
+}
+
+TEST_F(FoodSearchPlanDialog, AfterASearchThatFoundNothingTheOldEntriesAddNothing) {
+    UserDialogRun run = Run("type 202 \"zzzqqq\"\nkey enter\n"
+                            "message \"ZZZQQQ\" \"Unable to find a matching food in database.\"\n"
+                            "expect list 211 \"Beer light\" \"Beer regular\" \"Liquor 80 proof\" \"Wine red table\" "
+                            "\"Wine white table\"\nselect 211 \"Beer light\"\nclick 215\nclick 2\n", PlanFoodRows());
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(gPlan.rowCount, 0);
+}
+
+TEST_F(FoodSearchPlanDialog, TwoLettersAreTooFewForASearch) {
+    UserDialogRun run = Run("type 202 \"be\"\nkey enter\n"
+                            "message \"Quorvin INPUT ERROR\" \"Type in at least 3 letters.\"\n"
+                            "expect selected 210 \"Alcohol\"\nclick 2\n", PlanFoodRows());
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+}
+}  // namespace

@@ -1,0 +1,107 @@
+#include "user/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/working_directory.h"
+
+namespace {
+using namespace std::string_literals;
+
+// 3500.0f little-endian, then 44 and 12.
+const std::string kBuiltInBytes = "\x00\xc0\x5a\x45\x2c\x00\x0c\x00"s;
+
+class OptionsFile : public testing::Test {
+protected:
+    WorkingDirectory directory;
+};
+
+void ExpectBuiltInValues() {
+    EXPECT_FLOAT_EQ(gOptions.caloriesPerPound, 3500.0f);
+    EXPECT_EQ(gOptions.database, 44);
+    EXPECT_EQ(gOptions.defaultDatabase, 44);
+    EXPECT_EQ(gOptions.rdaSystem, 12);
+    EXPECT_EQ(gOptions.defaultRdaSystem, 12);
+}
+
+TEST_F(OptionsFile, SavingTheBuiltInValuesGivesEightExactBytes) {
+    gOptions = Options{};
+    SaveOptions();
+    EXPECT_EQ(WorkingDirectory::Read(kOptionsFileName), kBuiltInBytes);
+}
+
+TEST_F(OptionsFile, LoadingSetsTheValuesInUseAndTheDefaults) {
+    // 3000.0f, 43 professional, 17 British
+    WorkingDirectory::Write(kOptionsFileName, "\x00\x80\x3b\x45\x2b\x00\x11\x00"s);
+    LoadOptions();
+    EXPECT_FLOAT_EQ(gOptions.caloriesPerPound, 3000.0f);
+    EXPECT_EQ(gOptions.database, 43);
+    EXPECT_EQ(gOptions.defaultDatabase, 43);
+    EXPECT_EQ(gOptions.rdaSystem, 17);
+    EXPECT_EQ(gOptions.defaultRdaSystem, 17);
+}
+
+TEST_F(OptionsFile, SaveThenLoadRoundTrips) {
+    gOptions = Options{};
+    gOptions.caloriesPerPound = 3600.5f;
+    gOptions.database = 43;
+    gOptions.rdaSystem = 18;
+    SaveOptions();
+    EXPECT_EQ(gOptions.defaultRdaSystem, 18);
+    gOptions = Options{};
+    LoadOptions();
+    EXPECT_FLOAT_EQ(gOptions.caloriesPerPound, 3600.5f);
+    EXPECT_EQ(gOptions.database, 43);
+    EXPECT_EQ(gOptions.rdaSystem, 18);
+}
+
+TEST_F(OptionsFile, SavingReplacesALongerFile) {
+    WorkingDirectory::Write(kOptionsFileName, std::string(40, 'x'));
+    gOptions = Options{};
+    SaveOptions();
+    EXPECT_EQ(WorkingDirectory::Read(kOptionsFileName), kBuiltInBytes);
+}
+
+struct BadFile {
+    const char* what;
+    std::string bytes;
+};
+
+class UnusableOptionsFile : public OptionsFile, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnusableOptionsFile, LeavesTheBuiltInValues) {
+    gOptions.caloriesPerPound = 1.0f;
+    gOptions.database = 43;
+    gOptions.rdaSystem = 15;
+    WorkingDirectory::Write(kOptionsFileName, GetParam().bytes);
+    LoadOptions();
+    ExpectBuiltInValues();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableOptionsFile,
+                         testing::Values(BadFile{"empty", ""}, BadFile{"seven bytes", "\x00\x80\x3b\x45\x2b\x00\x11"s},
+                                         BadFile{"unknown database", "\x00\x80\x3b\x45\x2d\x00\x11\x00"s},
+                                         BadFile{"unknown RDA system", "\x00\x80\x3b\x45\x2b\x00\x13\x00"s},
+                                         BadFile{"RDA system below 12", "\x00\x80\x3b\x45\x2b\x00\x0b\x00"s},
+                                         BadFile{"text", "hello world"s}),
+                         [](const testing::TestParamInfo<BadFile>& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name) {
+                                 if (c == ' ') c = '_';
+                             }
+                             return name;
+                         });
+
+TEST_F(OptionsFile, AMissingFileLeavesTheBuiltInValues) {
+    gOptions.database = 43;
+    LoadOptions();
+    ExpectBuiltInValues();
+}
+
+TEST_F(OptionsFile, AnUnusualCaloriesValueIsUsedAsStored) {
+    WorkingDirectory::Write(kOptionsFileName, "\x00\x00\x00\x00\x2c\x00\x0c\x00"s);
+    LoadOptions();
+    EXPECT_FLOAT_EQ(gOptions.caloriesPerPound, 0.0f);
+}
+}  // namespace

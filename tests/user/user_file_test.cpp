@@ -1,0 +1,272 @@
+// user.dbs: saving, opening and deleting users, byte for byte, and damaged files.
+#include "user/user_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/rewrite_faults.h"
+#include "user/energy_targets.h"
+#include "user/user_record_bytes.h"
+#include "support/user_dialog_harness.h"
+#include "support/typical_user.h"
+#include "support/working_directory.h"
+
+namespace {
+using namespace std::string_literals;
+
+constexpr const char* kRdaFileName = "rdas.dbs";
+
+std::string Bytes(const UserRecord& user) {
+    UserRecordBytes bytes = EncodeUser(user);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string FileOf(const std::vector<UserRecord>& users) {
+    std::string bytes;
+    for (const UserRecord& user : users) bytes += Bytes(user);
+    return bytes;
+}
+
+// A personal RDA record: the name in 40 bytes, then 37 floats of `fill` bytes.
+std::string RdaRecord(const std::string& name, char fill) {
+    std::string bytes = name;
+    bytes.resize(40, '\0');
+    return bytes + std::string(148, fill);
+}
+
+std::vector<std::string> StoredNames() {
+    std::string bytes = WorkingDirectory::Read(kUserFileName);
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at + kUserRecordSize <= bytes.size(); at += kUserRecordSize) {
+        UserRecordBytes record;
+        std::memcpy(record.data(), bytes.data() + at, kUserRecordSize);
+        names.emplace_back(StoredUserName(record));
+    }
+    return names;
+}
+
+class UserFileTest : public testing::Test {
+protected:
+    void SetUp() override { gMetabolicCoefficient = 0.021f; }
+    void TearDown() override { SetRewriteFaultHook(nullptr); }
+    WorkingDirectory directory;
+};
+
+TEST_F(UserFileTest, TheFirstUserIsWrittenFieldByFieldAsItsOnlyRecordWithTargetsUnset) {
+    gUser = UserRecord{};
+    std::strcpy(gUser.name, "Ann");
+    gUser.age = 30.0f;
+    gUser.height = 65.0f;
+    gUser.weight = 150.0f;
+    gUser.metabolicFactor = 50;
+    gUser.frameSize = FrameMedium;
+    gUser.category = CategoryFemale;
+    gUser.activity = ActivityModerate;
+    gUser.weightGoal = -1.5f;
+    gUser.targetIntake = -1;
+    gUser.targetExpenditure = 2400;
+    ASSERT_EQ(SaveUser(), 0);
+    const std::string expected = "Ann"s + std::string(37, '\0') +
+                                 "\x00\x00\xf0\x41"  // age 30.0
+                                 "\x00\x00\x82\x42"  // height 65.0
+                                 "\x00\x00\x16\x43"  // weight 150.0
+                                 "\x32\x00\x01\x00\x01\x00\x02\x00"
+                                 "\x00\x00\xc0\xbf"  // goal -1.5
+                                 "\xff\xff\x60\x09"s;
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), expected);
+    EXPECT_EQ(gUser.targetIntake, -1);
+}
+
+TEST_F(UserFileTest, AFileShorterThanOneRecordStartsAnewWithTheUserUnchanged) {
+    WorkingDirectory::Write(kUserFileName, std::string(67, 'x'));
+    gUser = TypicalUser("Ann");
+    gUser.targetIntake = -1;
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), Bytes(gUser));
+    EXPECT_EQ(gUser.targetIntake, -1);
+}
+
+TEST_F(UserFileTest, SavingIntoAnExistingFileFillsUnsetTargetsWithTheRecommendedIntake) {
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("Ann")}));
+    gUser = TypicalUser("Bob");  // 150 pounds, moderate, male: 21 x 150
+    gUser.targetIntake = -1;
+    gUser.targetExpenditure = -1;
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(gUser.targetIntake, 3150);
+    EXPECT_EQ(gUser.targetExpenditure, 3150);
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("Ann"), gUser}));
+}
+
+TEST_F(UserFileTest, SetTargetsAreKept) {
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("Ann")}));
+    gUser = TypicalUser("Bob");
+    gUser.targetExpenditure = -1;
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(gUser.targetIntake, 2500);
+    EXPECT_EQ(gUser.targetExpenditure, -1);
+}
+
+TEST_F(UserFileTest, SavingAStoredUserReplacesItInPlaceAndANewOneIsAppended) {
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B"), TypicalUser("C")}));
+    gUser = TypicalUser("B", 44.0f);
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A"), TypicalUser("B", 44.0f), TypicalUser("C")}));
+
+    gUser = TypicalUser("D");
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"A", "B", "C", "D"}));
+}
+
+TEST_F(UserFileTest, LaterRecordsOfTheSameNameAreDropped) {
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B"), TypicalUser("A"), TypicalUser("C")}));
+    gUser = TypicalUser("A", 60.0f);
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A", 60.0f), TypicalUser("B"), TypicalUser("C")}));
+}
+
+TEST_F(UserFileTest, NamesAreComparedExactlyAndThirtyNineCharactersFit) {
+    const std::string longest(39, 'n');
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("ann"), TypicalUser(longest, 51.0f)}));
+    gUser = TypicalUser("Ann", 22.0f);
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"ann", longest, "Ann"}));
+
+    ASSERT_EQ(OpenUser(longest.c_str()), 0);
+    EXPECT_EQ(std::string(gUser.name), longest);
+    EXPECT_EQ(gUser.age, 51.0f);
+    ASSERT_EQ(OpenUser("Ann"), 0);
+    EXPECT_EQ(gUser.age, 22.0f);
+}
+
+TEST_F(UserFileTest, OpeningReadsEveryFieldBack) {
+    UserRecord stored = TypicalUser("Kim", 41.5f);
+    stored.weightGoal = -0.5f;
+    stored.category = CategoryLactatingSecondHalf;
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("Lee"), stored, TypicalUser("Max")}));
+    gUser = UserRecord{};
+    ASSERT_EQ(OpenUser("Kim"), 0);
+    EXPECT_EQ(Bytes(gUser), Bytes(stored));
+}
+
+TEST_F(UserFileTest, OpeningWithoutAFileChangesNothing) {
+    gUser = TypicalUser("Kept", 33.0f);
+    EXPECT_NE(OpenUser("Kept"), 0);
+    EXPECT_EQ(Bytes(gUser), Bytes(TypicalUser("Kept", 33.0f)));
+}
+
+TEST_F(UserFileTest, DeletingRemovesTheUserAndItsPersonalRdasOnly) {
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B"), TypicalUser("C", 70.0f)}));
+    WorkingDirectory::Write(kRdaFileName, RdaRecord("A", 'a') + RdaRecord("B", 'b') + RdaRecord("C", 'c'));
+    ASSERT_EQ(DeleteUser("B"), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A"), TypicalUser("C", 70.0f)}));
+    EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("A", 'a') + RdaRecord("C", 'c'));
+    EXPECT_EQ(std::string(gUser.name), "C") << "the records passed through gUser";
+    EXPECT_EQ(gUser.age, 70.0f);
+}
+
+TEST_F(UserFileTest, DeletingAUserWithoutPersonalRdasKeepsTheirRecords) {
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B")}));
+    const std::string rdas = RdaRecord("A", 'a') + RdaRecord("Bo", 'b');
+    WorkingDirectory::Write(kRdaFileName, rdas);
+    ASSERT_EQ(DeleteUser("B"), 0);
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), rdas);
+}
+
+TEST_F(UserFileTest, DeletingTheNameHeldInGUserStillRemovesItsPersonalRdas) {
+    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B")}));
+    WorkingDirectory::Write(kRdaFileName, RdaRecord("A", 'a') + RdaRecord("B", 'b'));
+    gUser = TypicalUser("A");
+    ASSERT_EQ(DeleteUser(gUser.name), 0);
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("B", 'b'));
+}
+
+TEST_F(UserFileTest, DeletingWithoutAUserFileTouchesNothing) {
+    WorkingDirectory::Write(kRdaFileName, RdaRecord("A", 'a'));
+    EXPECT_NE(DeleteUser("A"), 0);
+    EXPECT_FALSE(FileExists(kUserFileName));
+    EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("A", 'a'));
+}
+
+TEST_F(UserFileTest, APartRecordAtTheEndIsNeitherOpenedNorCopied) {
+    const std::string whole = FileOf({TypicalUser("A"), TypicalUser("B", 40.0f)});
+    const std::string part = Bytes(TypicalUser("Cut")).substr(0, 50);
+    WorkingDirectory::Write(kUserFileName, whole + part);
+
+    EXPECT_NE(OpenUser("Cut"), 0);
+    EXPECT_EQ(std::string(gUser.name), "B") << "the search read every whole record";
+
+    gUser = TypicalUser("A", 20.0f);
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A", 20.0f), TypicalUser("B", 40.0f)}));
+
+    WorkingDirectory::Write(kUserFileName, whole + part);
+    ASSERT_EQ(DeleteUser("A"), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("B", 40.0f)}));
+}
+
+TEST_F(UserFileTest, ANameWithoutATerminatorReadsAsItsFirstThirtyNineCharactersAndIsCopiedAsItWas) {
+    std::string unterminated = Bytes(TypicalUser("x"));
+    unterminated.replace(0, 40, std::string(40, 'Z'));
+    WorkingDirectory::Write(kUserFileName, unterminated + Bytes(TypicalUser("Y")));
+
+    ASSERT_EQ(OpenUser(std::string(39, 'Z').c_str()), 0);
+    EXPECT_EQ(std::strlen(gUser.name), 39u);
+
+    gUser = TypicalUser("Y", 25.0f);
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), unterminated + Bytes(TypicalUser("Y", 25.0f)));
+}
+
+TEST_F(UserFileTest, GarbageRecordsAreCarriedAlongUntouched) {
+    std::string garbage;
+    for (int i = 0; i < 3 * kUserRecordSize; ++i) garbage += static_cast<char>(0x80 + (i * 37) % 127);
+    WorkingDirectory::Write(kUserFileName, garbage);
+    EXPECT_NE(OpenUser("nobody"), 0);
+    gUser = TypicalUser("New");
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), garbage + Bytes(gUser));
+}
+
+// The rewrite's failures are shown; the old file stands.
+class UserFileFailureTest : public UserFileTest {
+protected:
+    void SetUp() override {
+        UserFileTest::SetUp();
+        WorkingDirectory::CopyData("exercise.alf");
+        WorkingDirectory::CopyData("exercise.seq");
+        WorkingDirectory::Write(kUserFileName, original);
+        WorkingDirectory::Write(kRdaFileName, RdaRecord("A", 'a'));
+    }
+    // Runs `action` from the main window with the scratch file refused.
+    static UserDialogRun RunWithoutScratch(const std::function<void()>& action, const std::string& script) {
+        SetRewriteFaultHook([](RewriteStep step) { return step == RewriteStep::OpenScratch; });
+        return RunFromMainWindow(script, action);
+    }
+    const std::string original = FileOf({TypicalUser("A"), TypicalUser("B")});
+};
+
+TEST_F(UserFileFailureTest, DeletingWithoutAScratchFileSaysSoAndKeepsBothFiles) {
+    UserDialogRun run = RunWithoutScratch([] { DeleteUser("A"); },
+                                          "message \"Quorvin ERROR\" \"Error opening temp file.\"\nexpect main\n");
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), original);
+    EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("A", 'a'));
+}
+
+TEST_F(UserFileFailureTest, SavingWithoutAScratchFileSaysSoRatherThanPassingForSaved) {
+    UserDialogRun run = RunWithoutScratch(
+        [] {
+            gUser = TypicalUser("C");
+            SaveUser();
+        },
+        "message \"Quorvin ERROR\" \"Error opening temp file.\"\nexpect main\n");
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), original);
+}
+}  // namespace
