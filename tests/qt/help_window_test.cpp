@@ -5,9 +5,9 @@
 #include <QTextFragment>
 #include <random>
 
-#include "support/working_directory.h"
 #include "drivers/qt/help_window.h"
 #include "qt/desktop_run.h"
+#include "support/working_directory.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "support/working_directory.h"
 #include "drivers/qt/qt_printer.h"
 #include "qt/desktop_run.h"
+#include "support/working_directory.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "drivers/qt/cups_queue.h"
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 
 #include <QFile>
 #include <QSizeF>
@@ -16,6 +17,21 @@ using Dest = std::unique_ptr<cups_dest_t, DestDeleter>;
 
 Dest FindDest(const std::string& queue) {
     return Dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr));
+}
+
+// The queue's default "media" named as PWG, legacy or PPD names have it; no margins known.
+std::optional<CupsPaper> PaperNamed(const char* name) {
+    if (!name) {
+        return std::nullopt;
+    }
+    pwg_media_t* media = pwgMediaForPWG(name);
+    media = media ? media : pwgMediaForLegacy(name);
+    media = media ? media : pwgMediaForPPD(name);
+    if (!media || media->width <= 0 || media->length <= 0) {
+        return std::nullopt;
+    }
+    return CupsPaper{QPageSize(QSizeF(media->width / 100.0, media->length / 100.0), QPageSize::Millimeter),
+                     QMarginsF()};
 }
 
 }  // namespace
@@ -38,6 +54,9 @@ std::optional<CupsPaper> CupsDefaultPaper(const std::string& queue) {
     if (!dest) {
         return std::nullopt;
     }
+    if (std::optional<CupsPaper> named = PaperNamed(cupsGetOption("media", dest->num_options, dest->options))) {
+        return named;
+    }
     cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get());
     if (!info) {
         return std::nullopt;
@@ -48,9 +67,8 @@ std::optional<CupsPaper> CupsDefaultPaper(const std::string& queue) {
     if (!found || media.width <= 0 || media.length <= 0) {
         return std::nullopt;
     }
-    CupsPaper paper{QPageSize(QSizeF(media.width / 100.0, media.length / 100.0), QPageSize::Millimeter),
-                    QMarginsF(media.left / 100.0, media.top / 100.0, media.right / 100.0, media.bottom / 100.0)};
-    return paper;
+    return CupsPaper{QPageSize(QSizeF(media.width / 100.0, media.length / 100.0), QPageSize::Millimeter),
+                     QMarginsF(media.left / 100.0, media.top / 100.0, media.right / 100.0, media.bottom / 100.0)};
 }
 
 bool CupsSubmit(const std::string& queue, const QString& pdfPath, const std::string& title) {

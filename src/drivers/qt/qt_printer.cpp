@@ -165,7 +165,7 @@ constexpr const char* kDefaultQueuePort = "DEFAULT:";
 // PDF files take the paper of the person's locale.
 QPageSize LocalePaper() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                               : QPageSize(QPageSize::A4);
+                                                                              : QPageSize(QPageSize::A4);
 }
 
 // At least 15 mm all round, more where the printer cannot print.
@@ -202,8 +202,7 @@ std::unique_ptr<PrinterDevice> OpenQtPrinter(const std::string& driver, const st
         std::unique_ptr<QPrinter> printer = PdfPrinter();
         std::optional<CupsPaper> paper = CupsDefaultPaper(queue);
         LayOutPages(*printer, paper ? paper->size : LocalePaper(), paper ? paper->marginsMillimetres : QMarginsF());
-        return std::make_unique<QtPrinterDevice>(std::move(printer),
-                                                 std::make_unique<CupsDelivery>(queue, "Quorvin"));
+        return std::make_unique<QtPrinterDevice>(std::move(printer), std::make_unique<CupsDelivery>(queue, "Quorvin"));
     }
     return nullptr;
 }
