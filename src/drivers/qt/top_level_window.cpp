@@ -69,6 +69,9 @@ void TopLevelWindow::showFocus(HWND focus) {
     if (!w->hasFocus()) {
         w->setFocus(Qt::OtherFocusReason);
     }
+    // Marked from the start, not only once the person has pressed Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    w->update();
 }
 
 // A '&' in a static text moves the focus to the control that follows it, as in Windows dialogs.
