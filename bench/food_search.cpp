@@ -1,71 +1,199 @@
-// Searching the shipped food database by name: a quick search as the dialogs run it when a name
-// is typed, a complete search, and the exact-name lookup every held food costs.
+// Searching the food files by name, on the shipped database (argument 1) and on one of every food
+// taken 100 times (argument 100), each beside its anchor in the same run: the same work done
+// plainly on dietfood.dat held in a string, with no file access at all.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "support/working_directory.h"
-#include "nutrition/food_files.h"
+#include "food_databases.h"
+#include "nutrition/food_file_search.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_record.h"
 #include "nutrition/food_search.h"
+#include "nutrition/food_sort.h"
 
 namespace {
-// Each food's name, in file order.
-std::vector<std::string> ShippedNames() {
-    std::vector<std::string> names;
-    const std::string foods = WorkingDirectory::Read(kFoodFileName);
-    for (std::size_t start = 0; start < foods.size(); start = foods.find('\n', start) + 1) {
-        names.push_back(ParseFoodName(std::string_view(foods).substr(start)));
+constexpr std::size_t kPlanLookups = 89;
+constexpr std::size_t kQuickBackUp = 7500;
+constexpr int kQuickLines = 80;
+
+std::string_view NameAt(std::string_view foods, std::size_t start) {
+    std::string_view name = foods.substr(std::min(start + kFoodNameColumn, foods.size()));
+    return name.substr(0, std::min<std::size_t>(name.find(','), kFoodNameMax));
+}
+
+std::size_t NextLineStart(std::string_view foods, std::size_t from) {
+    const std::size_t end = foods.find('\n', from);
+    return end == std::string_view::npos ? foods.size() : end + 1;
+}
+
+// The first line whose name does not sort before text, by bisection of the bytes.
+std::size_t LowerBoundInMemory(std::string_view foods, std::string_view text) {
+    std::size_t low = 0;
+    std::size_t high = foods.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        std::size_t start = middle == low ? low : NextLineStart(foods, middle - 1);
+        if (start >= high) start = low;
+        if (NameAt(foods, start) < text) {
+            low = NextLineStart(foods, start);
+        } else {
+            high = start;
+        }
     }
+    return low;
+}
+
+// Names in a fixed shuffled order, so that successive lookups land far apart.
+std::vector<std::string> Shuffled(std::vector<std::string> names) {
+    std::shuffle(names.begin(), names.end(), std::mt19937(14));
     return names;
 }
 
-// Runs the mode for text after text, in turn, one per iteration.
-void RunSearches(benchmark::State& state, SearchMode mode, const std::vector<std::string>& texts) {
+// Runs search on text after text, in turn, one per iteration; `found` averages its answers.
+template <class Search>
+void RunEach(benchmark::State& state, const std::vector<std::string>& texts, Search search) {
     std::size_t next = 0;
     long found = 0;
     for (auto _ : state) {
-        std::string text = texts[next];
-        next = (next + 1) % texts.size();
-        SearchFoods(text, mode);
-        found += gFoodList.count;
-        benchmark::DoNotOptimize(gFoodString);
+        found += search(texts[next]);
+        next = next + 1 == texts.size() ? 0 : next + 1;
     }
     state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
 }
 
-class ShippedDatabase {
-public:
-    ShippedDatabase() {
-        WorkingDirectory::CopyData(kFoodFileName);
-        NoteFoodFileLength();
-    }
+// The text goes through one string kept for the purpose, as a caller holding its names would.
+long SearchCount(const std::string& name, SearchMode mode) {
+    static std::string text;
+    text.assign(name);
+    SearchFoods(text, mode);
+    benchmark::DoNotOptimize(gFoodString);
+    return gFoodList.count;
+}
 
-private:
-    WorkingDirectory directory_;
-};
-
-void BM_QuickSearch_FirstLetters(benchmark::State& state) {
-    ShippedDatabase database;
+std::vector<std::string> FirstLetters(const std::vector<std::string>& names) {
     std::vector<std::string> texts;
-    for (const std::string& name : ShippedNames()) texts.push_back(name.substr(0, 4));
-    RunSearches(state, QuickSearch, texts);
+    for (const std::string& name : names) texts.push_back(name.substr(0, 4));
+    return texts;
 }
 
-void BM_CompleteSearch_Word(benchmark::State& state) {
-    ShippedDatabase database;
-    RunSearches(state, CompleteSearch, {"RAW", "CHEESE", "FISH", "JUICE"});
+void BM_ExactLookup(benchmark::State& state) {
+    const BenchFoodDatabase& database = BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    RunEach(state, Shuffled(database.names()), [](const std::string& name) { return SearchCount(name, ExactName); });
 }
 
-void BM_ExactName_EveryFood(benchmark::State& state) {
-    ShippedDatabase database;
-    RunSearches(state, ExactName, ShippedNames());
+// As a plan, an analysis or a recipe looks its foods up: many lookups in one search.
+void BM_ExactLookupInOneSearch(benchmark::State& state) {
+    const BenchFoodDatabase& database = BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    FoodFileSearch search;
+    RunEach(state, Shuffled(database.names()), [](const std::string& name) { return SearchCount(name, ExactName); });
 }
-BENCHMARK(BM_QuickSearch_FirstLetters)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CompleteSearch_Word)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ExactName_EveryFood)->Unit(benchmark::kMicrosecond);
+
+void BM_Anchor_InMemoryBisection(benchmark::State& state) {
+    const BenchFoodDatabase& database = BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    const std::string_view foods = database.foods();
+    RunEach(state, Shuffled(database.names()), [foods](const std::string& name) {
+        return NameAt(foods, LowerBoundInMemory(foods, name)) == name ? 1 : 0;
+    });
+}
+
+void BM_QuickSearch(benchmark::State& state) {
+    const BenchFoodDatabase& database = BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    RunEach(state, FirstLetters(Shuffled(database.names())),
+            [](const std::string& text) { return SearchCount(text, QuickSearch); });
+}
+
+// The same searches with the food files' checks made once for all of them: what the search
+// itself costs beside what looking at three files costs.
+void BM_QuickSearchInOneSearch(benchmark::State& state) {
+    const BenchFoodDatabase& database = BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    FoodFileSearch search;
+    RunEach(state, FirstLetters(Shuffled(database.names())),
+            [](const std::string& text) { return SearchCount(text, QuickSearch); });
+}
+
+// The bisection, the back-up and the 80 names tested, on the string.
+void BM_Anchor_InMemoryQuickSearch(benchmark::State& state) {
+    const BenchFoodDatabase& database = BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    const std::string_view foods = database.foods();
+    RunEach(state, FirstLetters(Shuffled(database.names())), [foods](const std::string& text) {
+        const std::size_t place = LowerBoundInMemory(foods, text);
+        std::size_t line = place < kQuickBackUp ? 0 : NextLineStart(foods, place - kQuickBackUp);
+        long found = 0;
+        for (int read = 0; read < kQuickLines && line < foods.size(); ++read) {
+            if (NameAt(foods, line).find(text) != std::string_view::npos) ++found;
+            line = NextLineStart(foods, line);
+        }
+        return found;
+    });
+}
+
+void BM_CompleteSearch(benchmark::State& state) {
+    BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    RunEach(state, {"RAW", "CHEESE", "FISH", "JUICE"},
+            [](const std::string& text) { return SearchCount(text, CompleteSearch); });
+}
+
+// A full plan: 89 foods spread over the file, each looked up once.
+std::vector<std::string> PlanFoods(const BenchFoodDatabase& database) {
+    std::vector<std::string> plan;
+    for (std::size_t row = 0; row < kPlanLookups; ++row) {
+        plan.push_back(database.names()[row * database.names().size() / kPlanLookups]);
+    }
+    return plan;
+}
+
+// held: the lookups made in one search, as a plan analysis holding a FoodFileSearch makes them.
+void RunPlanLookups(benchmark::State& state, bool held) {
+    const std::vector<std::string> plan = PlanFoods(BenchFoodDatabase::Enter(static_cast<int>(state.range(0))));
+    long found = 0;
+    for (auto _ : state) {
+        std::optional<FoodFileSearch> search;
+        if (held) search.emplace();
+        for (const std::string& name : plan) found += SearchCount(name, ExactName);
+    }
+    state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+
+void BM_PlanOf89Lookups(benchmark::State& state) { RunPlanLookups(state, true); }
+void BM_PlanOf89LookupsEachItsOwnSearch(benchmark::State& state) { RunPlanLookups(state, false); }
+
+// The list of a complete search for "RAW" (199 of its foods at 100 times) sorted by a criterion,
+// each sort on the list as the search left it.
+void BM_SortFoundFoods(benchmark::State& state) {
+    BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    std::string text = "RAW";
+    SearchFoods(text, CompleteSearch);
+    const FoodList found = gFoodList;
+    for (auto _ : state) {
+        gFoodList = found;
+        SortFoods(kCategoryOfNameSearch, static_cast<int>(state.range(1)), kSortLowToHigh);
+        benchmark::DoNotOptimize(gFoodList);
+    }
+    state.counters["foods"] = gFoodList.count;
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond); }
+
+BENCHMARK(BM_ExactLookup)->Apply(Sizes);
+BENCHMARK(BM_ExactLookupInOneSearch)->Apply(Sizes);
+BENCHMARK(BM_Anchor_InMemoryBisection)->Apply(Sizes);
+BENCHMARK(BM_QuickSearch)->Apply(Sizes);
+BENCHMARK(BM_QuickSearchInOneSearch)->Apply(Sizes);
+BENCHMARK(BM_Anchor_InMemoryQuickSearch)->Apply(Sizes);
+BENCHMARK(BM_CompleteSearch)->Apply(Sizes);
+BENCHMARK(BM_PlanOf89Lookups)->Apply(Sizes);
+BENCHMARK(BM_PlanOf89LookupsEachItsOwnSearch)->Apply(Sizes);
+BENCHMARK(BM_SortFoundFoods)
+    ->ArgsProduct({{1, 100}, {300, 301, 318, 335, 336}})
+    ->ArgNames({"times", "criterion"})
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 
 #include "analysis/plan_report.h"
 #include "common/text_helpers.h"
+#include "nutrition/food_file_search.h"
 #include "nutrition/food_record.h"
 #include "nutrition/food_search.h"
 #include "nutrition/nutrient_report.h"
@@ -15,12 +16,6 @@ constexpr std::size_t kFoodNameBlanks = 1;
 constexpr std::size_t kFoundRecordMin = 40;
 constexpr std::size_t kRecordRoom = kFoodStringSize - 3;  // CR, LF and the terminator
 constexpr int kDecimals = 3;
-
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
 
 // Adds the servings of one row to gFoodValues; a food that cannot be found again adds nothing.
 void AddRowFood(int row) {
@@ -56,7 +51,10 @@ void BuildPlanRecord() {
 
 int PlanToFoodString(int headingFlag) {
     gFoodValues.fill(0.0f);
-    for (int row = 0; row < gPlan.rowCount; ++row) AddRowFood(row);
+    {
+        const FoodFileSearch lookups;  // every row's lookup in one look at the food files
+        for (int row = 0; row < gPlan.rowCount; ++row) AddRowFood(row);
+    }
     if (gFoodValues[0] > 0.0f) {
         for (int n = 1; n < kNutrientCount; ++n) gFoodValues[n] *= 100.0 / gFoodValues[0];
     }

@@ -1,5 +1,7 @@
 #include "common/text_helpers.h"
 
+#include <cctype>
+
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -105,4 +107,10 @@ std::string_view NameBeforeLastBracket(std::string_view rowText, std::size_t bla
         return rowText;
     }
     return rowText.substr(0, bracket > blanks ? bracket - blanks : 0);
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
 }

@@ -25,6 +25,9 @@ void CopyInto(char (&out)[N], std::string_view text) {
     CopyInto(out, N, text);
 }
 
+// Food, recipe and plan names are stored and compared in upper case (plain ASCII letters only).
+std::string UpperCase(std::string_view text);
+
 // The name in a row text "name [part]": the text before the last "[" less the `blanks` characters
 // that precede it (1 for foods and ingredients, 2 for exercises). A text without "[" is all name.
 std::string_view NameBeforeLastBracket(std::string_view rowText, std::size_t blanks);

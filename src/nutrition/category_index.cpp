@@ -1,95 +1,50 @@
 #include "nutrition/category_index.h"
 
-#include <cstdint>
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
-#include <string_view>
 
+#include "common/little_endian.h"
+#include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_record.h"
-#include "platform/files.h"
 #include "platform/win_types.h"
-#include "common/little_endian.h"
 
 namespace {
 constexpr std::int32_t kRunEnd = -1;
-constexpr int kIndexEntrySize = 4;
-constexpr int kNameReadMax = 29;
+constexpr std::size_t kEntrySize = 4;
+constexpr std::size_t kNameReadMax = 29;
 constexpr std::size_t kLastCommaCut = 24;
 constexpr std::size_t kListedNameMax = 25;
 
-// The three files of a listing, closed together however it ends. All are buffered streams, so
-// that reading a run four bytes at a time costs no system call per entry.
-struct IndexFiles {
-    std::FILE* table = nullptr;
-    std::FILE* foods = nullptr;
-    std::FILE* index = nullptr;
-
-    IndexFiles() = default;
-    IndexFiles(const IndexFiles&) = delete;
-    IndexFiles& operator=(const IndexFiles&) = delete;
-    ~IndexFiles() {
-        for (std::FILE* file : {index, foods, table}) {
-            if (file != nullptr) std::fclose(file);
-        }
+// The entry at a byte position; a partial entry counts as none.
+std::optional<std::int32_t> EntryAt(std::string_view bytes, std::size_t position) {
+    if (position > bytes.size() || bytes.size() - position < kEntrySize) {
+        return std::nullopt;
     }
-};
-
-// Spends the handle: on success the stream owns it, otherwise it is closed.
-// In the order the messages are due; on failure the message is shown.
-bool OpenIndexFiles(IndexFiles& files) {
-    HFILE table = _lopen(kCategoryTableFileName, OF_READ);
-    if (table == HFILE_ERROR) {
-        ShowFoodFileError("cattable.dat file not found");
-        return false;
-    }
-    HFILE foods = _lopen(kFoodFileName, OF_READ);
-    if (foods == HFILE_ERROR) {
-        _lclose(table);
-        ShowFoodFileError("dietfood.dat file not found");
-        return false;
-    }
-    HFILE index = _lopen(kCategoryIndexFileName, OF_READ);
-    if (index == HFILE_ERROR) {
-        _lclose(foods);
-        _lclose(table);
-        ShowFoodFileError("catindex.dat file not found");
-        return false;
-    }
-    files.table = StreamOrClose(table, "rb");
-    files.foods = StreamOrClose(foods, "rt");
-    files.index = StreamOrClose(index, "rb");
-    if (files.table == nullptr || files.foods == nullptr || files.index == nullptr) {
-        ShowFoodFileError("fdopen() failure in CategorySearch.");
-        return false;
-    }
-    return true;
+    return static_cast<std::int32_t>(ReadLittle32(reinterpret_cast<const unsigned char*>(bytes.data() + position)));
 }
 
-// The entry at the stream's position; a partial entry counts as none.
-bool ReadEntry(std::FILE* file, std::int32_t& value) {
-    unsigned char bytes[kIndexEntrySize];
-    if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) {
-        return false;
-    }
-    value = static_cast<std::int32_t>(ReadLittle32(bytes));
-    return true;
+// The file's bytes, or nothing after the message it calls for.
+std::optional<std::string_view> Read(FoodFile file, std::string_view missingMessage) {
+    const FoodFileBytes read = ReadFoodFile(file);
+    if (read.state == FileViewState::Ready) return read.bytes;
+    ShowFoodFileError(read.state == FileViewState::Missing ? missingMessage : "fdopen() failure in CategorySearch.");
+    return std::nullopt;
 }
 
-// Positions the table at the category's run; false when catindex.dat holds no run start for it.
-bool SeekRunStart(const IndexFiles& files, int category) {
-    std::int32_t start = 0;
-    return std::fseek(files.index, static_cast<long>(category) * kIndexEntrySize, SEEK_SET) == 0 &&
-           ReadEntry(files.index, start) && start >= 0 && std::fseek(files.table, start, SEEK_SET) == 0;
-}
-
-// The text of the name field at a record offset; false when no place in the file is there.
-bool ReadNameText(std::FILE* foods, std::int32_t offset, char (&text)[kNameReadMax + 1]) {
-    if (offset < 0 || std::fseek(foods, static_cast<long>(offset) + kFoodNameColumn, SEEK_SET) != 0) {
-        return false;
+// The text of the name field at a record offset, as a read of at most 29 characters that stops
+// after a line end or at a NUL; nothing when no place in the file is there.
+std::optional<std::string_view> NameText(std::string_view foods, std::int32_t offset) {
+    const std::size_t start = static_cast<std::size_t>(offset) + kFoodNameColumn;
+    if (offset < 0 || start >= foods.size()) {
+        return std::nullopt;
     }
-    return std::fgets(text, sizeof text, foods) != nullptr;
+    std::string_view text = foods.substr(start, kNameReadMax);
+    if (std::size_t lineFeed = text.find('\n'); lineFeed != std::string_view::npos) {
+        text = text.substr(0, lineFeed + 1);
+    }
+    return text.substr(0, text.find('\0'));
 }
 
 // Cut at the first comma after the first character, and in any case after 25 characters.
@@ -99,17 +54,45 @@ std::string_view ListedName(std::string_view text) {
 }
 }  // namespace
 
+std::optional<IndexedCategoryFiles> ReadIndexedCategoryFiles() {
+    std::optional<std::string_view> table = Read(FoodFile::CategoryTable, "cattable.dat file not found");
+    if (!table) return std::nullopt;
+    std::optional<std::string_view> foods = Read(FoodFile::Foods, "dietfood.dat file not found");
+    if (!foods) return std::nullopt;
+    std::optional<std::string_view> index = Read(FoodFile::CategoryIndex, "catindex.dat file not found");
+    if (!index) return std::nullopt;
+    return IndexedCategoryFiles{*table, *foods, *index};
+}
+
+CategoryRun::CategoryRun(const IndexedCategoryFiles& files, int category) : table_(files.table) {
+    std::optional<std::int32_t> start =
+        category < 0 ? std::nullopt : EntryAt(files.index, static_cast<std::size_t>(category) * kEntrySize);
+    position_ = start && *start >= 0 ? static_cast<std::size_t>(*start) : table_.size();
+}
+
+std::optional<std::int32_t> CategoryRun::next() {
+    std::optional<std::int32_t> entry = EntryAt(table_, position_);
+    if (!entry || *entry == kRunEnd) {
+        return std::nullopt;
+    }
+    position_ += kEntrySize;
+    return entry;
+}
+
 int ListIndexedCategory(int category) {
-    IndexFiles files;
-    if (!OpenIndexFiles(files) || !SeekRunStart(files, category)) {
+    FoodFileSearch search;
+    std::optional<IndexedCategoryFiles> files = ReadIndexedCategoryFiles();
+    if (!files) {
         return kStatusFailed;
     }
     EmptyFoodList();
-    std::int32_t offset = 0;
-    char text[kNameReadMax + 1];
-    while (!FoodListFull() && ReadEntry(files.table, offset) && offset != kRunEnd &&
-           ReadNameText(files.foods, offset, text)) {
-        AppendFoodList(ListedName(std::string_view(text, std::strlen(text))));
+    CategoryRun run(*files, category);
+    while (!FoodListFull()) {
+        std::optional<std::int32_t> offset = run.next();
+        if (!offset) break;
+        std::optional<std::string_view> text = NameText(files->foods, *offset);
+        if (!text) break;
+        AppendFoodList(ListedName(*text));
     }
     return 0;
 }

@@ -1,31 +1,29 @@
 #include "nutrition/category_search.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "nutrition/category_index.h"
 #include "nutrition/category_names.h"
-#include "nutrition/food_files.h"
+#include "nutrition/food_file_search.h"
 #include "nutrition/food_line_reader.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_record.h"
-#include "platform/files.h"
 #include "platform/win_types.h"
 
 namespace {
-int ListWholeFoodFile(const char* fileName) {
+int ListWholeFoodFile(FoodFile file) {
+    FoodFileSearch search;
     EmptyFoodList();
-    std::FILE* file = OpenStream(fileName, "rt");
-    if (file == nullptr) {
+    const FoodFileBytes foods = ReadFoodFile(file);
+    if (foods.state != FileViewState::Ready) {
         return kStatusFailed;
     }
-    FoodLineReader lines(file);
+    FoodLineReader lines(foods.bytes);
     while (!FoodListFull()) {
         std::optional<std::string_view> line = lines.next();
         if (!line) break;
-        AppendFoodList(ParseFoodName(*line));
+        AppendFoodList(FoodNameView(*line));
     }
-    std::fclose(file);
     return 0;
 }
 }  // namespace
@@ -36,10 +34,10 @@ int CategorySearch(int category) {
         return 0;
     }
     if (CategoryNames[category] == kRecipesCategoryName) {
-        return ListWholeFoodFile(kRecipeFoodFileName);
+        return ListWholeFoodFile(FoodFile::RecipeFoods);
     }
     if (CategoryNames[category] == kAdditionalFoodsCategoryName) {
-        return ListWholeFoodFile(kNewFoodFileName);
+        return ListWholeFoodFile(FoodFile::NewFoods);
     }
     return ListIndexedCategory(category);
 }

@@ -18,9 +18,3 @@ void NoteFoodFileLength() {
 void ShowFoodFileError(std::string_view text) {
     MessageBox(HWND(), text, "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
 }
-
-std::FILE* StreamOrClose(HFILE file, const char* mode) {
-    std::FILE* stream = StreamOnHandle(file, mode);
-    if (stream == nullptr) _lclose(file);
-    return stream;
-}

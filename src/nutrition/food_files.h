@@ -2,10 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
-
-#include "platform/files.h"
 
 constexpr const char* kFoodFileName = "dietfood.dat";
 constexpr const char* kCategoryIndexFileName = "catindex.dat";
@@ -20,7 +17,3 @@ void NoteFoodFileLength();
 
 // A task-modal warning box captioned "Quorvin ERROR".
 void ShowFoodFileError(std::string_view text);
-
-// A buffered stream on an open handle; when none can be had the handle is closed and the answer is
-// nullptr.
-std::FILE* StreamOrClose(HFILE file, const char* mode);

@@ -12,3 +12,7 @@ char UpperCaseLetter(char c);
 // Otherwise text occurs in the name as stored; records of the professional database are passed
 // over while the personal one is in use.
 bool MatchFoodRecord(std::string_view line, std::string_view text, SearchMode mode);
+
+// Whether a line read without cutting it at a NUL can hold a hit: a hit in the cut line is one
+// here too, so a line that fails needs no closer look.
+bool MayMatchFoodRecord(std::string_view uncutLine, std::string_view text, SearchMode mode);

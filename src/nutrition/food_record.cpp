@@ -42,10 +42,16 @@ float ValueAfterComma(std::string_view line, int n) {
 
 std::string_view FoodStringView() { return std::string_view(gFoodString, strnlen(gFoodString, sizeof gFoodString)); }
 
-std::string ParseFoodName(std::string_view line) {
-    std::string_view name = FieldUpToComma(line, kFoodNameColumn, kLastTextColumn);
-    return std::string(name.substr(0, kFoodNameMax));
+// The name's 40 characters end before column 69, so the field need not be walked up to it.
+std::string_view FoodNameView(std::string_view line) {
+    if (line.size() <= kFoodNameColumn) {
+        return {};
+    }
+    std::string_view name = line.substr(kFoodNameColumn, kFoodNameMax);
+    return name.substr(0, name.find(','));
 }
+
+std::string ParseFoodName(std::string_view line) { return std::string(FoodNameView(line)); }
 
 std::string ParseServingSize(std::string_view line) {
     std::size_t end = kFoodNameColumn;

@@ -21,6 +21,8 @@ extern NutrientValues gFoodValues;
 std::string_view FoodStringView();
 
 std::string ParseFoodName(std::string_view line);
+// The same name as a view into the line, for readers that must not allocate.
+std::string_view FoodNameView(std::string_view line);
 std::string ParseServingSize(std::string_view line);
 // Value 0, the weight of one serving in grams.
 float ParseGramWeight(std::string_view line);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/text_helpers.h"
 #include "nutrition/food_record.h"
 #include "nutrition/food_search.h"
 #include "platform/windows.h"
@@ -12,13 +13,6 @@
 FoodRowTarget gAddFoodTarget;
 
 namespace {
-std::string Upper(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 // A sorted list's entry ends in its value column; the name stops at the last word before it.
 std::string NameOfEntry(std::string_view entry) {
     if (entry.empty() || std::string_view("./0123456789").find(entry.back()) == std::string_view::npos) {
@@ -41,7 +35,7 @@ std::string FoodNameOfRow(const char* text) {
     if (bracket == std::string_view::npos || bracket < 1) {
         return "";
     }
-    return Upper(std::string(row.substr(0, bracket - 1)));
+    return UpperCase(std::string(row.substr(0, bracket - 1)));
 }
 
 bool AlreadyListed(const std::string& name, FoodRowTexts texts, int count) {

@@ -1,55 +1,54 @@
 #include "nutrition/food_scan.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
+#include "common/text_helpers.h"
+#include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_match.h"
 #include "nutrition/food_record.h"
-#include "platform/files.h"
 #include "platform/win_types.h"
-#include "common/text_helpers.h"
 
 namespace {
 constexpr long kAroundLineLimit = 80;
 constexpr long kWholeFile = std::numeric_limits<long>::max();
 
-void ScanLines(std::FILE* file, std::string_view text, SearchMode mode, long lineLimit) {
-    FoodLineReader reader(file);
+void ScanLines(const FoodFileBytes& file, std::size_t start, std::string_view text, SearchMode mode, long lineLimit) {
+    FoodLineReader reader(file.bytes, start);
     for (long read = 0; read < lineLimit; ++read) {
-        std::optional<std::string_view> line = reader.next();
-        if (!line) {
+        std::optional<std::string_view> piece = reader.nextUncut();
+        // A full list takes no more names, and only an exact lookup looks further.
+        if (!piece || (mode != ExactName && FoodListFull())) {
             return;
         }
-        if (!MatchFoodRecord(*line, text, mode)) {
+        if (!MayMatchFoodRecord(*piece, text, mode)) {
             continue;
         }
-        AppendFoodList(ParseFoodName(*line));
+        const std::string_view line = CutAtNul(*piece);
+        if (!MatchFoodRecord(line, text, mode)) {
+            continue;
+        }
+        AppendFoodList(FoodNameView(line));
         if (mode == ExactName) {
-            CopyInto(gFoodString, *line);
+            CopyInto(gFoodString, line);
             return;
         }
     }
 }
 
-// False when the file is missing.
-bool ScanWholeFile(const char* fileName, std::string_view text, SearchMode mode) {
-    std::FILE* file = OpenStream(fileName, "rt");
-    if (file == nullptr) {
-        return false;
-    }
-    ScanLines(file, text, mode, kWholeFile);
-    std::fclose(file);
-    return true;
+// A missing file is no error: it holds no foods.
+void ScanWholeFile(FoodFile file, std::string_view text, SearchMode mode) {
+    ScanLines(ReadFoodFile(file), 0, text, mode, kWholeFile);
 }
 }  // namespace
 
 int ScanFoodFiles(long start, std::string_view text, SearchMode mode) {
-    std::FILE* foods = OpenStream(kFoodFileName, "rt");
-    if (foods == nullptr) {
+    FoodFileSearch search;
+    const FoodFileBytes foods = ReadFoodFile(FoodFile::Foods);
+    if (foods.state != FileViewState::Ready) {
         ShowFoodFileError("dietfood.dat file not found");
         return kStatusFailed;
     }
@@ -57,13 +56,9 @@ int ScanFoodFiles(long start, std::string_view text, SearchMode mode) {
     if (mode == ExactName) {
         gFoodString[0] = '\0';
     }
-    // A start past the end reads nothing, and a seek that fails must not read from the beginning.
-    if (std::fseek(foods, std::max(start, 0L), SEEK_SET) == 0) {
-        ScanLines(foods, text, mode, mode == CompleteSearch ? kWholeFile : kAroundLineLimit);
-    }
-    std::fclose(foods);
-    if (ScanWholeFile(kRecipeFoodFileName, text, mode)) {
-        ScanWholeFile(kNewFoodFileName, text, mode);
-    }
+    ScanLines(foods, static_cast<std::size_t>(std::max(start, 0L)), text, mode,
+              mode == CompleteSearch ? kWholeFile : kAroundLineLimit);
+    ScanWholeFile(FoodFile::RecipeFoods, text, mode);
+    ScanWholeFile(FoodFile::NewFoods, text, mode);
     return 0;
 }

@@ -1,21 +1,20 @@
 #include "nutrition/food_sort.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "nutrition/category_index.h"
 #include "nutrition/category_names.h"
-#include "nutrition/food_files.h"
+#include "nutrition/food_file_search.h"
 #include "nutrition/food_line_reader.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_record.h"
 #include "nutrition/food_search.h"
 #include "nutrition/sort_table.h"
-#include "platform/files.h"
 #include "platform/win_types.h"
-#include "common/little_endian.h"
 
 int gSortCriterion = kSortAlphabetical;
 int gSortOrder = kSortLowToHigh;
@@ -23,32 +22,17 @@ int gCurrentCategory = 0;
 
 namespace {
 constexpr int kCategoryRecordsMax = 198;
-constexpr std::int32_t kRunEnd = -1;
-constexpr int kIndexEntrySize = 4;
-
-struct Streams {
-    std::FILE* files[3] = {nullptr, nullptr, nullptr};
-    Streams() = default;
-    Streams(const Streams&) = delete;
-    Streams& operator=(const Streams&) = delete;
-    ~Streams() {
-        for (std::FILE* file : files) {
-            if (file != nullptr) std::fclose(file);
-        }
-    }
-};
 
 // Every record of a whole file, as far as the table holds them.
-bool CollectFile(const char* fileName, int criterion, int& count) {
-    std::FILE* file = OpenStream(fileName, "rt");
-    if (file == nullptr) return false;
-    FoodLineReader lines(file);
+bool CollectFile(FoodFile file, int criterion, int& count) {
+    const FoodFileBytes foods = ReadFoodFile(file);
+    if (foods.state != FileViewState::Ready) return false;
+    FoodLineReader lines(foods.bytes);
     while (count < kSortTableCapacity) {
         std::optional<std::string_view> line = lines.next();
         if (!line) break;
         SortValue(criterion, count++, *line);
     }
-    std::fclose(file);
     return true;
 }
 
@@ -57,54 +41,28 @@ void CollectNameSearch(int criterion, int& count) {
     char names[kFoodListCapacity][kFoodListSlotSize];
     int listed = gFoodList.count;
     std::memcpy(names, gFoodList.entries, sizeof names);
+    std::string name;
+    name.reserve(kFoodListSlotSize);
     for (int i = 0; i < listed && count < kSortTableCapacity; ++i) {
         TrimSortValue(names[i]);
-        std::string name = names[i];
+        name.assign(names[i]);
         SearchFoods(name, SearchMode::ExactName);
         if (gFoodString[0] != '\0') SortValue(criterion, count++, FoodStringView());
     }
 }
 
-bool ReadEntry(std::FILE* file, std::int32_t& value) {
-    unsigned char bytes[kIndexEntrySize];
-    if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) return false;
-    value = static_cast<std::int32_t>(ReadLittle32(bytes));
-    return true;
-}
-
-// Opens the named files in order into streams; the first missing one is shown.
-bool OpenAll(Streams& streams, const std::pair<const char*, const char*> (&files)[3]) {
-    for (int i = 0; i < 3; ++i) {
-        streams.files[i] = OpenStream(files[i].first, "rb");
-        if (streams.files[i] == nullptr) {
-            ShowFoodFileError(files[i].second);
-            return false;
-        }
-    }
-    return true;
-}
-
 // The records of an indexed category's run, at most 198; false when a record cannot be read.
 bool CollectIndexedCategory(int category, int criterion, int& count) {
-    Streams streams;
-    if (!OpenAll(streams, {{kCategoryTableFileName, "cattable.dat file not found"},
-                           {kFoodFileName, "dietfood.dat file not found"},
-                           {kCategoryIndexFileName, "catindex.dat file not found"}})) {
-        return false;
-    }
-    auto [table, foods, index] = streams.files;
-    std::int32_t start = 0;
-    if (std::fseek(index, static_cast<long>(category) * kIndexEntrySize, SEEK_SET) != 0 || !ReadEntry(index, start) ||
-        start < 0 || std::fseek(table, start, SEEK_SET) != 0) {
-        return false;
-    }
-    std::int32_t offset = 0;
-    char line[kFoodLineMax + 1];
-    while (count < kCategoryRecordsMax && ReadEntry(table, offset) && offset != kRunEnd) {
-        if (offset < 0 || std::fseek(foods, offset, SEEK_SET) != 0 || std::fgets(line, sizeof line, foods) == nullptr) {
-            return false;
-        }
-        SortValue(criterion, count++, std::string_view(line, std::strlen(line)));
+    std::optional<IndexedCategoryFiles> files = ReadIndexedCategoryFiles();
+    if (!files) return false;
+    CategoryRun run(*files, category);
+    while (count < kCategoryRecordsMax) {
+        std::optional<std::int32_t> offset = run.next();
+        if (!offset) break;
+        if (*offset < 0) return false;
+        std::optional<std::string_view> line = FoodLineReader(files->foods, static_cast<std::size_t>(*offset)).next();
+        if (!line) return false;
+        SortValue(criterion, count++, *line);
     }
     return true;
 }
@@ -115,8 +73,9 @@ bool CollectRecords(int category, int criterion, int& count) {
         return true;
     }
     if (category < 0 || category >= kCategoryCount) return false;
-    if (CategoryNames[category] == kRecipesCategoryName) return CollectFile(kRecipeFoodFileName, criterion, count);
-    if (CategoryNames[category] == kAdditionalFoodsCategoryName) return CollectFile(kNewFoodFileName, criterion, count);
+    if (CategoryNames[category] == kRecipesCategoryName) return CollectFile(FoodFile::RecipeFoods, criterion, count);
+    if (CategoryNames[category] == kAdditionalFoodsCategoryName)
+        return CollectFile(FoodFile::NewFoods, criterion, count);
     return CollectIndexedCategory(category, criterion, count);
 }
 
@@ -129,6 +88,7 @@ void ReverseFoodList() {
 }  // namespace
 
 int SortFoods(int category, int criterion, int order) {
+    FoodFileSearch search;
     int count = 0;
     if (!CollectRecords(category, criterion, count)) return kStatusFailed;
     if (criterion == kSortAlphabetical) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/text_helpers.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_record.h"
@@ -66,8 +67,7 @@ std::string ListedText(const SortEntry& entry, float value) {
 
 void SortValue(int criterion, int index, std::string_view line) {
     SortEntry& entry = gSortTable[index];
-    std::string name = ParseFoodName(line).substr(0, kSortNameMax);
-    std::memcpy(entry.name, name.c_str(), name.size() + 1);
+    CopyInto(entry.name, FoodNameView(line).substr(0, kSortNameMax));
     if (criterion == kSortAlphabetical) return;
     float grams = ParseGramWeight(line);
     std::size_t start = FirstNutrientStart(line);
@@ -77,9 +77,9 @@ void SortValue(int criterion, int index, std::string_view line) {
         entry.value = kSortValueMissing;
         return;
     }
-    std::string field(FieldAfter(line, start, criterion - kSortFirstNutrient));
-    entry.value =
-        field.starts_with('?') ? kSortValueMissing : static_cast<float>(std::atof(field.c_str())) * grams / 100.0f;
+    char field[kFoodLineMax + 1];
+    CopyInto(field, FieldAfter(line, start, criterion - kSortFirstNutrient));
+    entry.value = field[0] == '?' ? kSortValueMissing : static_cast<float>(std::atof(field)) * grams / 100.0f;
 }
 
 void ListSortedFoods(int count) {

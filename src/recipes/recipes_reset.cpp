@@ -1,5 +1,10 @@
 #include "recipes/recipes_reset.h"
 
+#include "recipes/recipe_editor.h"
 #include "recipes/recipe_table.h"
 
-void ResetRecipes() { ClearRecipe(); }
+void ResetRecipes() {
+    ClearRecipe();
+    gRecipeLastCommand = 0;
+    gRecipeModified = false;
+}

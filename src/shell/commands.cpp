@@ -1,5 +1,6 @@
 #include "shell/commands.h"
 
+#include "addfoods/addfoods_commands.h"
 #include "analysis/plan_analysis.h"
 #include "analysis/weight_analysis.h"
 #include "common/dialogs.h"
@@ -11,6 +12,7 @@
 #include "plans/plan_commands.h"
 #include "platform/rewrite.h"
 #include "platform/windows.h"
+#include "recipes/recipe_commands.h"
 #include "shell/title_picture.h"
 #include "user/options.h"
 #include "user/options_dialog.h"
@@ -58,6 +60,10 @@ LRESULT HandleCommand(HWND window, UINT command, WPARAM wParam, LPARAM lParam) {
     case CmdDayWeightGoals:
     case CmdWeekWeightGoals: AnalyseWeightGoals(window, command); return 0;
     case CmdViewFoods: ViewFoods(window); return 0;
+    case CmdNewAdditionalFood:
+    case CmdOpenAdditionalFood: HandleAddFoodsCommand(window, command); return 0;
+    case CmdOpenRecipe:
+    case CmdNewRecipe: HandleRecipeCommand(window, command); return 0;
     case CmdHelpIndex: WinHelp(window, kHelpFileName, HELP_INDEX, 0); return 0;
     case CmdHelpOnHelp: WinHelp(window, kHelpOnHelpFileName, HELP_INDEX, 0); return 0;
     case CmdAbout:

@@ -10,7 +10,6 @@
 #include "food_database.h"
 #include "food_files_fixture.h"
 #include "nutrition/category_search.h"
-#include "platform/win_types.h"
 
 namespace {
 using Numbers = std::vector<std::int32_t>;
@@ -47,12 +46,8 @@ protected:
         EXPECT_EQ(ListedFoods(), names);
         EXPECT_TRUE(driver.messageBoxes.empty());
     }
-    // A run start that catindex.dat does not hold fails silently and keeps the earlier list.
-    void ExpectNoRun(int category) {
-        EXPECT_EQ(CategorySearch(category), kStatusFailed);
-        EXPECT_EQ(ListedFoods(), kEarlierListing);
-        EXPECT_TRUE(driver.messageBoxes.empty());
-    }
+    // A run start that cannot be used lists nothing, like an empty run: no stray earlier names.
+    void ExpectNoRun(int category) { ExpectListed(category, {}); }
 
     Numbers offsets;
     std::int32_t fileSize = 0;

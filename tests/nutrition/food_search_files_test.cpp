@@ -122,11 +122,13 @@ TEST_F(SmallFoodFilesTest, TheFirstHitOfAFileEndsItsExactSearch) {
     EXPECT_EQ(FoodStringView(), FoodLine("STEW", "RECI", "1"));
 }
 
-TEST_F(SmallFoodFilesTest, WithoutRecipeFoodsTheAdditionalFoodsAreNotSearched) {
+// A person's own foods are found before any recipe is saved.
+TEST_F(SmallFoodFilesTest, WithoutRecipeFoodsTheAdditionalFoodsAreSearched) {
     std::filesystem::remove(kRecipeFoodFileName);
-    EXPECT_EQ(Found("BEAN", CompleteSearch), (Names{"BAKED BEANS", "KIDNEY BEANS RAW"}));
-    EXPECT_EQ(Found("APPLE RAW", ExactName), Names{"APPLE RAW"});
-    EXPECT_EQ(FoodStringView(), MainLine("APPLE RAW"));
+    EXPECT_EQ(Found("BEAN", QuickSearch), (Names{"BAKED BEANS", "KIDNEY BEANS RAW", "BEAN DIP"}));
+    EXPECT_EQ(Found("BEAN", CompleteSearch), (Names{"BAKED BEANS", "KIDNEY BEANS RAW", "BEAN DIP"}));
+    EXPECT_EQ(Found("APPLE RAW", ExactName), (Names{"APPLE RAW", "APPLE RAW"}));
+    EXPECT_EQ(FoodStringView(), FoodLine("APPLE RAW", "USER", "3"));
     EXPECT_TRUE(driver.messageBoxes.empty());
 }
 

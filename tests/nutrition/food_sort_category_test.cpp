@@ -1,6 +1,7 @@
 // Sorting the foods of an indexed category by each kind of criterion, and its failures.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,6 +57,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CategorySortTest, AnEmptyRunEmptiesTheList) {
     EXPECT_EQ(SortFoods(0, kCalories, kSortLowToHigh), 0);
     EXPECT_EQ(gFoodList.count, 0);
+}
+
+// Negative, or missing from an index cut short before the category's entry.
+TEST_F(CategorySortTest, ARunStartThatCannotBeUsedSortsAnEmptyList) {
+    for (const std::vector<std::int32_t>& runStarts :
+         {std::vector<std::int32_t>{0, 0, 0, -4}, std::vector<std::int32_t>{0, 0}}) {
+        WorkingDirectory::Write("catindex.dat", fooddb::LittleEndianBytes(runStarts));
+        EmptyFoodList();
+        AppendFoodList("EARLIER FOOD");
+        EXPECT_EQ(SortFoods(kSortedCategory, kCalories, kSortLowToHigh), 0);
+        EXPECT_EQ(gFoodList.count, 0);
+    }
+    EXPECT_TRUE(driver.messageBoxes.empty());
 }
 
 TEST_F(CategorySortTest, ANumberOutsideTheTableFailsAndKeepsTheList) {

@@ -1,0 +1,116 @@
+#include "addfoods/new_food_file.h"
+
+#include <cctype>
+#include <cstdio>
+#include <optional>
+
+#include "addfoods/new_food.h"
+#include "common/text_helpers.h"
+#include "nutrition/food_files.h"
+#include "nutrition/food_line_reader.h"
+#include "nutrition/food_line_store.h"
+#include "nutrition/food_record.h"
+#include "platform/files.h"
+#include "platform/win_types.h"
+#include "platform/windows.h"
+
+namespace {
+constexpr std::size_t kShortestRecord = 40;
+constexpr std::size_t kServingTaken = kNewFoodServingSize - 1;
+
+std::string Sanitised(std::string_view text) {
+    std::string copy(text);
+    SanitiseField(copy);
+    return copy;
+}
+
+// The text after the third comma up to the next one.
+std::string_view ServingSizeField(std::string_view line) {
+    std::size_t at = 0;
+    for (int comma = 0; comma < 3; ++comma) {
+        at = line.find(',', at);
+        if (at == std::string_view::npos) return {};
+        ++at;
+    }
+    return line.substr(at, line.find(',', at) - at).substr(0, kServingTaken);
+}
+
+void TakeValues(std::string_view line) {
+    FoodFieldWalk walk(line);
+    for (int index = 0; index < kNutrientCount; ++index) {
+        const std::string_view field = walk.next();
+        gFoodValues[index] = static_cast<float>(LeadingNumber(field));
+        // A longer text would not leave room for the others in a line; it is written anew.
+        if (field.size() < kStoredValueSize) CopyInto(gNewFood.storedValue[index], field);
+    }
+}
+
+int Refuse(std::string_view message) {
+    ShowFoodFileError(message);
+    return kStatusFailed;
+}
+}  // namespace
+
+bool NewFoodNameIsFree(std::string_view name) {
+    std::FILE* file = OpenStream(kNewFoodFileName, "rt");
+    if (file == nullptr) return true;
+    const std::string wanted = UpperCase(Sanitised(name));
+    FoodLineReader lines(file);
+    bool free = true;
+    for (std::optional<std::string_view> line = lines.next(); line && free; line = lines.next()) {
+        free = ParseFoodName(*line) != wanted;
+    }
+    std::fclose(file);
+    return free;
+}
+
+int Open_NewFood(std::string_view name) {
+    std::FILE* file = OpenStream(kNewFoodFileName, "rt");
+    if (file == nullptr) return Refuse(kNoNewFoodsMessage);
+    ClearNewFood();
+    FoodLineReader lines(file);
+    std::optional<std::string_view> line = lines.next();
+    while (line && ParseFoodName(*line) != name) line = lines.next();
+    const std::string found = line ? std::string(*line) : std::string();
+    std::fclose(file);
+    if (found.empty()) return kStatusFailed;
+    CopyInto(gNewFood.name, ParseFoodName(found));
+    if (found.size() < kShortestRecord) return Refuse("Empty wholeString in Open_NewFood()");
+    CopyInto(gNewFood.servingSize, ServingSizeField(found));
+    TakeValues(found);
+    return 0;
+}
+
+int DeleteNewFood(std::string name) {
+    name = UpperCase(std::move(name));
+    const RewriteStatus status = RemoveFoodLines(kNewFoodFileName, name);
+    if (status == RewriteStatus::Done) return 0;
+    return Refuse(status == RewriteStatus::SourceMissing ? "Error opening new foods database."
+                                                         : "Error opening temp file.");
+}
+
+std::string NewFoodLine() {
+    SanitiseField(gNewFood.servingSize);
+    SanitiseField(gNewFood.name);
+    std::string line = UpperCase(std::string("99999,USER,") + gNewFood.name + "," + gNewFood.servingSize);
+    for (int index = 0; index < kNutrientCount; ++index) {
+        const char* kept = gNewFood.storedValue[index];
+        line += ',';
+        line += kept[0] != '\0' ? UpperCase(kept) : StoredFoodValue(gFoodValues[index]);
+    }
+    return line + "\r\n";
+}
+
+int SaveNewFood() {
+    const std::string line = NewFoodLine();
+    // Values a damaged file held can be too long to be written back as one line.
+    if (line.size() > kFoodLineMax) {
+        MessageBox(HWND(), kValueRangeMessage, "Quorvin INPUT ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        return kStatusFailed;
+    }
+    CopyInto(gFoodString, line);
+    const RewriteStatus status = StoreFoodLine(kNewFoodFileName, line);
+    if (status == RewriteStatus::Done) return 0;
+    return Refuse(status == RewriteStatus::SourceMissing ? "Error opening ADDITIONAL FOODS file."
+                                                         : "Error opening temp file.");
+}

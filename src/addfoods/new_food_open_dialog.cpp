@@ -1,0 +1,69 @@
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "addfoods/new_food.h"
+#include "addfoods/new_food_dialogs.h"
+#include "addfoods/new_food_file.h"
+#include "nutrition/food_files.h"
+#include "nutrition/food_line_reader.h"
+#include "nutrition/food_record.h"
+#include "platform/files.h"
+#include "platform/windows.h"
+
+namespace {
+constexpr int kFoodList = 201;
+constexpr int kOpenButton = 202;
+constexpr int kDeleteButton = 203;
+
+void FillFoodList(HWND dialog) {
+    gNewFood.name[0] = '\0';
+    std::FILE* file = OpenStream(kNewFoodFileName, "rt");
+    if (file == nullptr) {
+        ShowFoodFileError(kNoNewFoodsMessage);
+        return;
+    }
+    HWND list = GetDlgItem(dialog, kFoodList);
+    FoodLineReader lines(file);
+    for (std::optional<std::string_view> line = lines.next(); line; line = lines.next()) {
+        if (ListBox_AddString(list, ParseFoodName(*line)) < 0) {
+            ShowFoodFileError("Not enough memory to load all the foods.");
+            break;
+        }
+    }
+    std::fclose(file);
+}
+
+void ActOnSelection(HWND dialog, int command) {
+    HWND list = GetDlgItem(dialog, kFoodList);
+    const int selected = ListBox_GetCurSel(list);
+    if (selected >= 0 && command == kOpenButton) {
+        // A food that cannot be loaded whole is not edited.
+        if (Open_NewFood(ListBox_GetText(list, selected)) != 0) gFoodValues[0] = kNoNewFoodOpen;
+        EndDialog(dialog, command);
+    } else if (selected >= 0 && command == kDeleteButton) {
+        // The list shows what the file holds: an entry goes only with its line.
+        if (DeleteNewFood(ListBox_GetText(list, selected)) == 0) ListBox_DeleteString(list, selected);
+    } else {
+        gFoodValues[0] = kNoNewFoodOpen;
+        EndDialog(dialog, command);
+    }
+}
+}  // namespace
+
+BOOL FOODOPENDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+    switch (message) {
+    case WM_INITDIALOG: FillFoodList(dialog); return TRUE;
+    case WM_COMMAND:
+        switch (GET_WM_COMMAND_ID(wParam)) {
+        case kFoodList:
+            if (GET_WM_COMMAND_CMD(wParam) == LBN_DBLCLK) ActOnSelection(dialog, kOpenButton);
+            return TRUE;
+        case kOpenButton:
+        case kDeleteButton:
+        case IDCANCEL: ActOnSelection(dialog, GET_WM_COMMAND_ID(wParam)); return TRUE;
+        }
+        return FALSE;
+    default: return FALSE;
+    }
+}

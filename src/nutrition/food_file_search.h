@@ -1,0 +1,30 @@
+// The food files as one search sees them. They are read through views kept from search to
+// search: a search checks each file against the disk the first time it needs it and reads it again
+// only when it has changed, so a lookup costs what the same work on bytes in memory costs. Holding a
+// FoodFileSearch around many lookups (a sort of a name search's list, a plan analysis, a recipe's
+// ingredients) makes them one search; a search made outside one is a search of its own. A file
+// written while one is held is seen by the next search.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/file_view.h"
+
+class FoodFileSearch {
+public:
+    FoodFileSearch();
+    ~FoodFileSearch();
+    FoodFileSearch(const FoodFileSearch&) = delete;
+    FoodFileSearch& operator=(const FoodFileSearch&) = delete;
+};
+
+enum class FoodFile { Foods, CategoryIndex, CategoryTable, RecipeFoods, NewFoods };
+
+// A food file's bytes in the current search: Missing, Unreadable (it opens but cannot be read into
+// memory), or Ready with its bytes, valid until the search ends.
+struct FoodFileBytes {
+    FileViewState state;
+    std::string_view bytes;
+};
+FoodFileBytes ReadFoodFile(FoodFile file);

@@ -1,0 +1,16 @@
+#include "recipes/recipe_commands.h"
+
+#include "common/dialogs.h"
+#include "common/menu_commands.h"
+#include "recipes/recipe_dialogs.h"
+#include "recipes/recipe_table.h"
+
+void HandleRecipeCommand(HWND window, UINT command) {
+    if (command == CmdNewRecipe) {
+        ClearRecipe();
+        OpenDialog("RECIPE_NEWNAME", RECIPENEWNAMEDIALOGPROC, window);
+    } else {
+        OpenDialog("RECIPE_OPEN", RECIPEOPENDIALOGPROC, window);
+    }
+    if (gRecipe.name[0] != '\0') OpenDialog("RECIPE", RECIPEDIALOGPROC, window);
+}

@@ -1,0 +1,23 @@
+// recipe.dbs: the recipes in the order first saved, found by their heads.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+constexpr const char* kRecipeFileName = "recipe.dbs";
+
+// 1 when no stored recipe has the name as it would be stored (sanitised), whatever the case; 0
+// otherwise. gRecipe is not touched.
+int RecipeNameIsFree(std::string_view name);
+// Clears gRecipe and loads the recipe of exactly that name; gRecipe.name is empty when none.
+int OpenRecipe(std::string_view name);
+// Stores gRecipe (its name sanitised first) in place of its namesake, or at the end.
+int SaveRecipe();
+// Removes the recipe's food line, then the recipe, then clears gRecipe.
+int DeleteRecipe(std::string name);
+// Every stored recipe's name in file order, heads only; false when there is no file.
+bool ForEachRecipeName(const std::function<bool(std::string_view name)>& take);
+
+// Every failure of these is shown in a task-modal warning captioned "Quorvin ERROR".
+void ShowRecipeError(std::string_view text);

@@ -1,0 +1,31 @@
+#include "recipes/recipe_name_field.h"
+
+#include <string>
+
+#include "common/text_helpers.h"
+#include "platform/windows.h"
+#include "recipes/recipe_file.h"
+#include "recipes/recipe_table.h"
+
+namespace {
+constexpr int kNameCharacters = kRecipeNameSize - 1;
+}
+
+void LimitRecipeNameField(HWND dialog) { Edit_LimitText(GetDlgItem(dialog, kRecipeNameField), kNameCharacters); }
+
+bool TakeNewRecipeName(HWND dialog) {
+    char typed[kRecipeNameSize] = {};
+    GetDlgItemText(dialog, kRecipeNameField, typed, sizeof typed);
+    const std::string name(typed);
+    if (name.size() < 2) {
+        MessageBox(dialog, "Type in a longer name please.", "Quorvin INPUT ERROR",
+                   MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    } else if (RecipeNameIsFree(name) == 0) {
+        MessageBox(dialog, "Recipe already exists.", name, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    } else {
+        CopyInto(gRecipe.name, name);
+        return true;
+    }
+    SetDlgItemText(dialog, kRecipeNameField, "");
+    return false;
+}

@@ -1,0 +1,81 @@
+// The recipe editor over a small food database: what a save takes from the fields, and a save
+// that fails.
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/rewrite_faults.h"
+#include "recipes/recipe_dialogs.h"
+#include "recipes/recipe_file.h"
+#include "recipes/recipe_fixture.h"
+#include "support/user_dialog_harness.h"
+
+namespace {
+class RecipeEditorTest : public testing::Test {
+protected:
+    RecipeEditorTest() { WriteRecipeFoods(); }
+    ~RecipeEditorTest() override {
+        SetRewriteFaultHook(nullptr);
+        ClearRecipe();
+    }
+    static UserDialogRun RunEditor(const std::string& script) {
+        return RunUserDialog("RECIPE", RECIPEDIALOGPROC, script, [] {
+            MakeRecipe("Bake", 4, {{"Banana raw [1 medium]", "2"}, {"Oats rolled [1/3 cup]", "1"}});
+        });
+    }
+    PlannerDirectory directory;
+};
+
+// Enter in the people's field saves at once: the units follow the new number all the same.
+TEST_F(RecipeEditorTest, ANumberOfPeopleTypedJustBeforeASaveRescalesTheSavedUnits) {
+    UserDialogRun run = RunEditor("type 122 \"8\"\nkey enter\nexpect main\n");
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    ASSERT_EQ(OpenRecipe("Bake"), 0);
+    EXPECT_EQ(gRecipe.serves, 8);
+    EXPECT_STREQ(gRecipe.units[0], "4.0");
+    EXPECT_STREQ(gRecipe.units[1], "2.0");
+}
+
+TEST_F(RecipeEditorTest, AFractionOfPeopleIsKeptWholeAndNotScaledTwice) {
+    UserDialogRun run = RunEditor("type 122 \"6.5\"\nfocus 114\nexpect text 122 \"6\"\nexpect text 470 \"3.2\"\n"
+                                  "focus 122\nfocus 114\nexpect text 470 \"3.2\"\nclick 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(gRecipe.serves, 6);
+}
+
+TEST_F(RecipeEditorTest, ASaveThatFailsSaysSoAndKeepsTheEditorWithWhatWasTyped) {
+    SetRewriteFaultHook([](RewriteStep step) { return step == RewriteStep::OpenScratch; });
+    UserDialogRun run =
+        RunEditor("type 470 \"5\"\ntype 114 \"Bake well.\"\nclick 420\n"
+                  "message \"Quorvin ERROR\" \"Error opening temp file.\"\n"
+                  "expect dialog RECIPE\nexpect text 470 \"5\"\nexpect text 114 \"Bake well.\"\nclick 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_FALSE(FileExists(kRecipeFileName));
+}
+
+TEST_F(RecipeEditorTest, AnIngredientThatCannotBeFoundKeepsTheEditorOpen) {
+    UserDialogRun run =
+        RunUserDialog("RECIPE", RECIPEDIALOGPROC,
+                      "click 420\nmessage \"Quorvin ERROR\" \"Unable to find a food listed in the RECIPE!\"\n"
+                      "expect dialog RECIPE\nclick 2\n",
+                      [] {
+                          MakeRecipe("Bake", 4, {{"Kiwi [1]", "2"}});
+                      });
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(WorkingDirectory::Read("recifood.dbs"), "");
+}
+// Only what the person typed makes Next save first; cells filled by scrolling do not.
+TEST_F(RecipeEditorTest, NextSavesFirstOnlyWhatWasTyped) {
+    const std::string script = "scroll 422 linedown\nexpect text 430 \"Oats rolled [1/3 cup]\"\nclick 120\n"
+                               "expect caption \"RECIPE: Cake\"\nclick 121\nexpect text 122 \"4\"\n"
+                               "type 114 \"Typed.\"\nclick 120\nclick 121\nexpect text 114 \"Typed.\"\nclick 2\n";
+    UserDialogRun run = RunUserDialog("RECIPE", RECIPEDIALOGPROC, script, [] {
+        MakeRecipe("Bake", 4, {{"Banana raw [1 medium]", "2"}});
+        SaveRecipe();
+        MakeRecipe("Cake", 2, {});
+        SaveRecipe();
+        const Ingredient banana{"Banana raw [1 medium]", "1"}, oats{"Oats rolled [1/3 cup]", "1"};
+        MakeRecipe("Bake", 9, {banana, oats, banana, oats, banana, oats, banana, oats});
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+}
+}  // namespace
