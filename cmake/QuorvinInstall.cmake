@@ -30,8 +30,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/io.github.quorvin.Quorvin.metainfo
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The installed tree holds every file and the planner starts from it with its shipped data.
-add_test(NAME install.InstalledTreeStartsThePlanner
-         COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-install ${PROJECT_BINARY_DIR})
+if(QUORVIN_BUILD_QT)
+  add_test(NAME install.InstalledTreeStartsThePlanner
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-install ${PROJECT_BINARY_DIR})
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvin)
