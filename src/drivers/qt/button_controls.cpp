@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "drivers/qt/client_area.h"
 #include "drivers/qt/qt_text.h"
 #include "platform/input.h"
 
@@ -34,6 +35,13 @@ QAbstractButton* MakeButton(DWORD style, QWidget* parent) {
 ButtonControl::ButtonControl(const WindowState& state, QWidget* parent, InputTracker& input)
     : Control(state.handle, input), button_(MakeButton(state.style, parent)) {
     adopt(button_);
+    // On a window's client area, what the program draws there passes under a button, not over it.
+    if (qobject_cast<ClientArea*>(parent) && button_->isCheckable()) {
+        QPalette palette = button_->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        button_->setPalette(palette);
+        button_->setAutoFillBackground(true);
+    }
     QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
         if (const WindowState* state = model()) {
             QSignalBlocker blocker(button_);
