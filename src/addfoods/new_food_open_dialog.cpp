@@ -5,6 +5,7 @@
 #include "addfoods/new_food.h"
 #include "addfoods/new_food_dialogs.h"
 #include "addfoods/new_food_file.h"
+#include "common/name_list_dialog.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"
 #include "nutrition/food_record.h"
@@ -52,18 +53,6 @@ void ActOnSelection(HWND dialog, int command) {
 }  // namespace
 
 BOOL FOODOPENDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
-    switch (message) {
-    case WM_INITDIALOG: FillFoodList(dialog); return TRUE;
-    case WM_COMMAND:
-        switch (GET_WM_COMMAND_ID(wParam)) {
-        case kFoodList:
-            if (GET_WM_COMMAND_CMD(wParam) == LBN_DBLCLK) ActOnSelection(dialog, kOpenButton);
-            return TRUE;
-        case kOpenButton:
-        case kDeleteButton:
-        case IDCANCEL: ActOnSelection(dialog, GET_WM_COMMAND_ID(wParam)); return TRUE;
-        }
-        return FALSE;
-    default: return FALSE;
-    }
+    static constexpr NameListDialog kNames{kFoodList, kOpenButton, kDeleteButton, FillFoodList, ActOnSelection};
+    return NameListDialogMessage(kNames, dialog, message, wParam);
 }

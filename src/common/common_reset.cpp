@@ -2,6 +2,7 @@
 
 #include "common/main_window.h"
 #include "common/nutrient_table.h"
+#include "common/print_modality.h"
 #include "common/printing.h"
 #include "common/report.h"
 #include "common/report_view_state.h"
@@ -11,6 +12,7 @@ void ResetCommon() {
     ResetReportViewState();
     gUserAbort = 0;
     gPrintDialog = HWND();
+    ForgetWindowsNotedForPrinting();
     gMainWindow = HWND();
     gMainMenu = HMENU();
     gGraphicButton = gTextButton = gDoneButton = gPrintButton = HWND();

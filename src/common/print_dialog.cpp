@@ -1,7 +1,7 @@
 // The printing dialog and the abort procedure that keeps messages moving while a job runs.
-#include "platform/windows.h"
-#include "common/main_window.h"
+#include "common/print_modality.h"
 #include "common/printing.h"
+#include "platform/windows.h"
 
 std::int16_t gUserAbort = 0;
 HWND gPrintDialog;
@@ -11,7 +11,7 @@ BOOL PRINTDLGPROC(HWND dialog, UINT message, WPARAM, LPARAM) {
     case WM_INITDIALOG: return TRUE;
     case WM_COMMAND:
         gUserAbort = 1;
-        EnableWindow(gMainWindow, TRUE);
+        RestoreWindowsAfterPrinting();
         DestroyWindow(dialog);
         gPrintDialog = HWND();
         return TRUE;

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/windows.h"
 #include "common/main_window.h"
+#include "common/print_modality.h"
 #include "common/report.h"
+#include "platform/windows.h"
 
 namespace {
 constexpr int kPrinterValueSize = 80;
@@ -103,7 +104,7 @@ int PrintBuffer(HWND window) {
     }
     PageLayout layout = LayoutOf(printer, gReport.lineCount);
 
-    EnableWindow(gMainWindow, FALSE);
+    DisableWindowsForPrinting();
     gUserAbort = 0;
     gPrintDialog = CreateDialog(gInstance, kPrintDialogName, gMainWindow, PRINTDLGPROC);
     SetWindowText(gPrintDialog, kPrintDialogCaption);
@@ -112,7 +113,7 @@ int PrintBuffer(HWND window) {
     bool failed = !PrintDocument(printer, layout);
     bool cancelled = gUserAbort != 0;
     if (!cancelled) {
-        EnableWindow(gMainWindow, TRUE);
+        RestoreWindowsAfterPrinting();
         DestroyWindow(gPrintDialog);
         gPrintDialog = HWND();
         SetFocus(window);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "common/name_list_dialog.h"
 #include "plans/plan_files.h"
 #include "plans/plan_name_dialogs.h"
 #include "plans/plan_record_bytes.h"
@@ -68,21 +69,17 @@ void DeleteSelected(HWND dialog) {
     gPlan.name[0] = '\0';
     if (deleted) ListBox_DeleteString(list, selected);
 }
+
+void ActOnSelection(HWND dialog, int command) {
+    switch (command) {
+    case kOpenButton: OpenSelected(dialog); return;
+    case kDeleteButton: DeleteSelected(dialog); return;
+    default: EndDialog(dialog, IDCANCEL); return;
+    }
+}
 }  // namespace
 
 BOOL PLANOPENDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
-    switch (message) {
-    case WM_INITDIALOG: Open(dialog); return TRUE;
-    case WM_COMMAND:
-        switch (GET_WM_COMMAND_ID(wParam)) {
-        case kPlanList:
-            if (GET_WM_COMMAND_CMD(wParam) == LBN_DBLCLK) OpenSelected(dialog);
-            return TRUE;
-        case kOpenButton: OpenSelected(dialog); return TRUE;
-        case kDeleteButton: DeleteSelected(dialog); return TRUE;
-        case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
-        default: return FALSE;
-        }
-    default: return FALSE;
-    }
+    static constexpr NameListDialog kNames{kPlanList, kOpenButton, kDeleteButton, Open, ActOnSelection};
+    return NameListDialogMessage(kNames, dialog, message, wParam);
 }

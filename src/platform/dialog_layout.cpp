@@ -84,12 +84,11 @@ HWND BuildDialog(const DialogTemplate& dialog, HWND owner, DialogProcedure proce
     spec.owner = owner;
     spec.procedure = DialogWindowProcedure;
     spec.dialogProcedure = procedure;
+    spec.resourceName = dialog.name;
+    spec.modal = modal;
+    spec.fixedPitchFont = font.fixedPitch;
     HWND window = CreateWindowFromSpec(spec);
-    WindowRecord* record = FindWindowRecord(window);
-    if (!record) return HWND();
-    record->state.resourceName = dialog.name;
-    record->state.modal = modal;
-    record->state.fixedPitchFont = font.fixedPitch;
+    if (!FindWindowRecord(window)) return HWND();
 
     for (const DialogItemTemplate& item : dialog.items) {
         WindowSpec control;

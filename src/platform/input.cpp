@@ -93,6 +93,17 @@ HWND DefaultPushButton(HWND dialog) {
     return HWND();
 }
 
+// A focused push button of the dialog is its default while it has the focus.
+HWND EnterButton(HWND dialog) {
+    HWND focus = GetFocus();
+    const WindowState* focused = FindWindowState(focus);
+    if (focused && focused->parent == dialog &&
+        (focused->isButtonOfType(BS_PUSHBUTTON) || focused->isButtonOfType(BS_DEFPUSHBUTTON))) {
+        return focus;
+    }
+    return DefaultPushButton(dialog);
+}
+
 void SendCommand(HWND window, int id, HWND control) {
     SendMessage(window, WM_COMMAND, MAKELONG(static_cast<WORD>(id), BN_CLICKED), HandleToLParam(control));
 }
@@ -107,7 +118,7 @@ void PerformKey(HWND window, WPARAM key) {
     if (key == VK_ESCAPE) {
         SendCommand(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL));
     } else if (key == VK_RETURN) {
-        HWND button = DefaultPushButton(dialog);
+        HWND button = EnterButton(dialog);
         if (button && IsWindowEnabled(button)) {
             SendCommand(dialog, GetDlgCtrlID(button), button);
         } else {

@@ -18,7 +18,8 @@ std::string PostFocus(HWND control);
 // The list's selection becomes exactly these items, then LBN_SELCHANGE if the list notifies.
 std::string PostSelection(HWND list, const std::vector<int>& items);
 std::string PostDoubleClick(HWND list, int item);
-// VK_RETURN (the default push button's command, IDOK when none) or VK_ESCAPE (IDCANCEL) to `window`.
+// VK_RETURN (the focused push button's command, else the default push button's, IDOK when none) or VK_ESCAPE
+// (IDCANCEL) to `window`.
 std::string PostKey(HWND window, WPARAM virtualKey);
 // A scroll bar control (bar SB_CTL) or a window's own bar (SB_VERT / SB_HORZ).
 std::string PostScroll(HWND window, int bar, int code, int position);

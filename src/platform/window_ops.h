@@ -19,6 +19,10 @@ struct WindowSpec {
     DialogProcedure dialogProcedure = nullptr;
     UINT classStyle = 0;
     LPARAM createParam = 0;
+    // Dialogs: known to the driver from the moment it hears of the window.
+    std::string_view resourceName;
+    bool modal = false;
+    bool fixedPitchFont = false;
 };
 
 // Creates the window and sends WM_CREATE; 0 when WM_CREATE answered -1.

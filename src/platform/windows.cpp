@@ -59,6 +59,9 @@ HWND CreateWindowFromSpec(const WindowSpec& spec) {
     state.enabled = (spec.style & WS_DISABLED) == 0;
     state.menu = spec.menu;
     state.lastMenu = spec.menu;
+    state.resourceName = spec.resourceName;
+    state.modal = spec.modal;
+    state.fixedPitchFont = spec.fixedPitchFont;
     record.procedure = spec.procedure;
     record.dialogProcedure = spec.dialogProcedure;
     record.classStyle = spec.classStyle;
@@ -174,6 +177,8 @@ BOOL EnableWindow(HWND window, BOOL enable) {
     SendMessage(window, WM_ENABLE, enable ? 1 : 0, 0);
     return wasDisabled ? TRUE : FALSE;
 }
+
+std::vector<HWND> GetTaskWindows() { return TopLevelWindows(); }
 
 BOOL IsWindowEnabled(HWND window) {
     const WindowRecord* record = FindWindowRecord(window);

@@ -28,6 +28,8 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 void GetClientRect(HWND window, RECT* out);
 void GetWindowRect(HWND window, RECT* out);
 HWND GetParent(HWND window);
+// The program's top-level windows and dialogs, bottom first (the windows EnumTaskWindows visits).
+std::vector<HWND> GetTaskWindows();
 int GetDlgCtrlID(HWND control);
 HWND SetFocus(HWND window);
 HWND GetFocus();

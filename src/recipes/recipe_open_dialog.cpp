@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/name_list_dialog.h"
 #include "platform/windows.h"
 #include "recipes/recipe_dialogs.h"
 #include "recipes/recipe_file.h"
@@ -35,18 +36,6 @@ void ActOnSelection(HWND dialog, int command) {
 }  // namespace
 
 BOOL RECIPEOPENDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
-    switch (message) {
-    case WM_INITDIALOG: FillRecipeList(dialog); return TRUE;
-    case WM_COMMAND:
-        switch (GET_WM_COMMAND_ID(wParam)) {
-        case kRecipeList:
-            if (GET_WM_COMMAND_CMD(wParam) == LBN_DBLCLK) ActOnSelection(dialog, kOpenButton);
-            return TRUE;
-        case kOpenButton:
-        case kDeleteButton:
-        case IDCANCEL: ActOnSelection(dialog, GET_WM_COMMAND_ID(wParam)); return TRUE;
-        }
-        return FALSE;
-    default: return FALSE;
-    }
+    static constexpr NameListDialog kNames{kRecipeList, kOpenButton, kDeleteButton, FillRecipeList, ActOnSelection};
+    return NameListDialogMessage(kNames, dialog, message, wParam);
 }

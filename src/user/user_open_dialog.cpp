@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/name_list_dialog.h"
 #include "platform/files.h"
 #include "platform/windows.h"
 #include "user/user_file.h"
@@ -58,20 +59,6 @@ void ActOnSelection(HWND dialog, int command) {
 }  // namespace
 
 BOOL USEROPENDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
-    switch (message) {
-    case WM_INITDIALOG: FillUserList(dialog); return TRUE;
-    case WM_COMMAND:
-        switch (GET_WM_COMMAND_ID(wParam)) {
-        case kUserList:
-            if (GET_WM_COMMAND_CMD(wParam) == LBN_DBLCLK) {
-                ActOnSelection(dialog, kOpenButton);
-            }
-            return TRUE;
-        case kOpenButton:
-        case kDeleteButton:
-        case IDCANCEL: ActOnSelection(dialog, GET_WM_COMMAND_ID(wParam)); return TRUE;
-        }
-        return FALSE;
-    default: return FALSE;
-    }
+    static constexpr NameListDialog kNames{kUserList, kOpenButton, kDeleteButton, FillUserList, ActOnSelection};
+    return NameListDialogMessage(kNames, dialog, message, wParam);
 }

@@ -249,4 +249,65 @@ TEST_F(PrintingTest, ACancelAfterTheLastPageStillShowsTheFailure) {
     EXPECT_EQ(printer.lines.size(), 2u);
     ExpectJobOver();
 }
+// A modal dialog that prints its report, as User Information and Food Search do, and what the
+// windows were like once the job was over.
+struct ModalPrint {
+    HWND dialog;
+    bool mainEnabledAfter = true;
+    bool dialogEnabledAfter = false;
+    bool dialogActiveAfter = false;
+};
+ModalPrint gModalPrint;
+constexpr int kPrintCommand = 999;
+
+BOOL PrintingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        PostMessage(dialog, WM_COMMAND, kPrintCommand, 0);
+        return TRUE;
+    }
+    if (message != WM_COMMAND || LOWORD(wParam) != kPrintCommand) return FALSE;
+    gModalPrint.dialog = dialog;
+    NumberedLines(3)();
+    PrintBuffer(dialog);
+    gModalPrint.mainEnabledAfter = IsWindowEnabled(gMainWindow);
+    gModalPrint.dialogEnabledAfter = IsWindowEnabled(dialog);
+    gModalPrint.dialogActiveAfter = GetActiveWindow() == dialog;
+    EndDialog(dialog, 1);
+    return TRUE;
+}
+
+struct ModalCase {
+    const char* name;
+    bool endDocumentFails;
+    bool cancelWhileEnding;
+};
+
+class ModalPrintingTest : public PrintingTest, public testing::WithParamInterface<ModalCase> {};
+
+TEST_P(ModalPrintingTest, EachWindowGetsBackTheStateItHadSoTheDialogStaysModal) {
+    UseDevice("Measured,measured,LPT1:");
+    printer.endDocumentFails = GetParam().endDocumentFails;
+    printer.cancelWhileEnding = GetParam().cancelWhileEnding;
+    gModalPrint = ModalPrint{};
+    std::vector<ShownMessage> messages;
+    bool fails = GetParam().endDocumentFails || GetParam().cancelWhileEnding;
+    PlannerRun run =
+        RunWithPrintingDriver(std::string(fails ? kFailureMessage : "") + "expect main\n", printer, messages,
+                              [] { DialogBox(gInstance, "USER_OPEN", gMainWindow, PrintingDialogProc); });
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    // Only the printing dialog took input while the job ran.
+    ASSERT_TRUE(printer.started);
+    EXPECT_EQ(printer.enabledAtStart, std::vector<std::string>{"PRINTDLGBOX"});
+    // The dialog still owns the main window, and takes input again.
+    EXPECT_FALSE(gModalPrint.mainEnabledAfter);
+    EXPECT_TRUE(gModalPrint.dialogEnabledAfter);
+    EXPECT_TRUE(gModalPrint.dialogActiveAfter);
+    // Once the dialog has ended, its owner takes commands again.
+    ExpectJobOver();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ModalPrintingTest,
+                         testing::Values(ModalCase{"Printed", false, false}, ModalCase{"Failed", true, false},
+                                         ModalCase{"Cancelled", false, true}),
+                         [](const testing::TestParamInfo<ModalCase>& info) { return std::string(info.param.name); });
 }  // namespace

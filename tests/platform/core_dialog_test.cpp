@@ -105,14 +105,44 @@ TEST_F(CoreDialogTest, CommandsOneAndTwoDoNotEndADialogByThemselves) {
                                  "command 103 0"}));
 }
 
-TEST_F(CoreDialogTest, EnterGivesTheDefaultPushButton) {
-    resources.dialogs.push_back(Dialog("DEFAULT", {Item(ControlKind::Button, 103, BS_PUSHBUTTON, "End"),
-                                                   Item(ControlKind::Button, 107, BS_DEFPUSHBUTTON, "Go")}));
+struct EnterCase {
+    const char* name;
+    int focused;  // 0: the dialog's first tab stop keeps the focus
+    const char* command;
+};
+
+class EnterKeyTest : public CoreDialogTest, public testing::WithParamInterface<EnterCase> {};
+
+// The first click command after Enter; 103 (End) then ends the dialog.
+TEST_P(EnterKeyTest, EnterGivesTheFocusedPushButtonElseTheDefaultOne) {
+    resources.dialogs.push_back(Dialog(
+        "DEFAULT",
+        {Item(ControlKind::Edit, 101, 0), Item(ControlKind::Button, 103, BS_PUSHBUTTON, "End"),
+         Item(ControlKind::Button, 106, BS_CHECKBOX, "Box"), Item(ControlKind::Button, 107, BS_DEFPUSHBUTTON, "Go"),
+         Item(ControlKind::Button, 108, BS_PUSHBUTTON, "Other")}));
+    int focused = GetParam().focused;
+    if (focused) Then([focused] { POSTED(PostFocus(Control(focused))); });
     Then([] { POSTED(PostKey(ActiveInputWindow(), VK_RETURN)); });
-    Then([] { POSTED(PostClick(Control(103))); });
+    Then([] {
+        if (GetDialogResourceName(ActiveInputWindow()) == "DEFAULT") {
+            POSTED(PostClick(Control(103)));
+        }
+    });
     DialogBox(GetProgramInstance(), "DEFAULT", main, FormProc);
-    EXPECT_EQ(Commands().front(), "command 107 0");
+    Texts clicks;
+    for (const std::string& command : Commands())
+        if (command.ends_with(" 0")) clicks.push_back(command);
+    ASSERT_FALSE(clicks.empty());
+    EXPECT_EQ(clicks.front(), GetParam().command);
 }
+
+INSTANTIATE_TEST_SUITE_P(Focus, EnterKeyTest,
+                         testing::Values(EnterCase{"AnEdit", 0, "command 107 0"},
+                                         EnterCase{"APushButton", 108, "command 108 0"},
+                                         EnterCase{"TheEndButton", 103, "command 103 0"},
+                                         EnterCase{"ACheckBox", 106, "command 107 0"},
+                                         EnterCase{"TheDefaultButton", 107, "command 107 0"}),
+                         [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
 
 TEST_F(CoreDialogTest, QuitInsideAModalLoopEndsTheDialogAndIsPostedAgain) {
     Then([] { POSTED(PostClick(Control(104))); });

@@ -181,6 +181,53 @@ TEST_F(DialogWidgets, CheckBoxShowsOnlyWhatTheProgramDecides) {
     EXPECT_EQ(run(), 8);
 }
 
+TEST_F(DialogWidgets, AFocusedPushButtonIsTheDefaultAndEnterGivesIt) {
+    desktop.then([&] { desktop.driver().windowWidget(dialog())->activateWindow(); });
+    desktop.then([&] { control<QPushButton>(IDCANCEL)->setFocus(Qt::TabFocusReason); });
+    desktop.then([&] {
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog(), IDCANCEL));
+        EXPECT_TRUE(control<QPushButton>(IDCANCEL)->isDefault());
+        EXPECT_FALSE(control<QPushButton>(IDOK)->isDefault());
+        control<QLineEdit>(kEdit)->setFocus(Qt::TabFocusReason);
+    });
+    desktop.then([&] {
+        // Away from the push buttons the dialog's own default is back.
+        EXPECT_TRUE(control<QPushButton>(IDOK)->isDefault());
+        EXPECT_FALSE(control<QPushButton>(IDCANCEL)->isDefault());
+        control<QPushButton>(IDCANCEL)->setFocus(Qt::TabFocusReason);
+    });
+    desktop.then([&] { PressKey(control<QPushButton>(IDCANCEL), Qt::Key_Return); });
+    EXPECT_EQ(run(), 8);
+    EXPECT_TRUE(saw(IDCANCEL, BN_CLICKED));
+    EXPECT_FALSE(saw(IDOK, BN_CLICKED));
+}
+
+// Enter with no entry selected must not act on an entry that only looks chosen.
+TEST_F(DialogWidgets, AListGainingTheFocusShowsNoCaretOnAnEntryNobodySelected) {
+    desktop.then([&] { desktop.driver().windowWidget(dialog())->activateWindow(); });
+    desktop.then([&] { control<QListWidget>(kList)->setFocus(Qt::TabFocusReason); });
+    desktop.then([&] {
+        QListWidget* list = control<QListWidget>(kList);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog(), kList));
+        EXPECT_EQ(ListBox_GetCurSel(GetDlgItem(dialog(), kList)), LB_ERR);
+        EXPECT_EQ(list->currentItem(), nullptr);
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        PressKey(list, Qt::Key_Down);
+    });
+    desktop.then([&] {
+        // The first arrow selects the first entry, caret and selection together.
+        QListWidget* list = control<QListWidget>(kList);
+        EXPECT_EQ(ListBox_GetCurSel(GetDlgItem(dialog(), kList)), 0);
+        EXPECT_EQ(list->currentRow(), 0);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().front(), list->item(0));
+        ListBox_SetCurSel(GetDlgItem(dialog(), kList), -1);
+        EXPECT_EQ(list->currentItem(), nullptr);
+        ClickWidget(control<QPushButton>(IDCANCEL));
+    });
+    EXPECT_EQ(run(), 8);
+}
+
 TEST_F(DialogWidgets, ListSelectionAndDoubleClickReachTheProcedure) {
     desktop.then([&] {
         QListWidget* list = control<QListWidget>(kList);

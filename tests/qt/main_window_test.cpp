@@ -23,17 +23,28 @@ BEGIN
         MENUITEM "&Checked", 12, CHECKED
     END
 END
+
+SMALLDLG DIALOG 0, 0, 80, 40
+STYLE WS_POPUP | WS_CAPTION
+CAPTION "Small"
+BEGIN
+    PUSHBUTTON "OK", 1, 20, 20, 40, 14
+END
 )";
+
+BOOL SmallDialogProc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
 struct Seen {
     std::vector<int> commands;
     std::vector<int> verticalScrolls;
+    std::vector<int> horizontalScrolls;
 };
 Seen gSeen;
 
 LRESULT TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: SetScrollRange(window, SB_VERT, 0, 10, FALSE); return 0;
+    case WM_HSCROLL: gSeen.horizontalScrolls.push_back(GET_WM_SCROLL_CODE(wParam)); return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
@@ -130,8 +141,10 @@ TEST_F(DesktopMainWindow, MenuShowsTheModelAndItsItemsBecomeCommands) {
         QMenu* file = fileMenu();
         ASSERT_NE(file, nullptr);
         EXPECT_EQ(file->title(), "&File");
-        ASSERT_NE(FindAction(file, "&Greyed"), nullptr);
-        EXPECT_FALSE(FindAction(file, "&Greyed")->isEnabled());
+        // A greyed item shows no mnemonic, so its letter cannot clash with an enabled item's.
+        ASSERT_NE(FindAction(file, "Greyed"), nullptr);
+        EXPECT_FALSE(FindAction(file, "Greyed")->isEnabled());
+        EXPECT_TRUE(QKeySequence::mnemonic(FindAction(file, "Greyed")->text()).isEmpty());
         ASSERT_NE(FindAction(file, "&Checked"), nullptr);
         EXPECT_TRUE(FindAction(file, "&Checked")->isChecked());
         EXPECT_FALSE(FindAction(file, "&Open")->isChecked());
@@ -142,9 +155,12 @@ TEST_F(DesktopMainWindow, MenuShowsTheModelAndItsItemsBecomeCommands) {
     desktop.then([&] {
         EXPECT_EQ(gSeen.commands, std::vector<int>{10});
         CheckMenuItem(GetMenu(MainWindow()), 12, MF_UNCHECKED);
+        EnableMenuItem(GetMenu(MainWindow()), 11, MF_ENABLED);
         DrawMenuBar(MainWindow());
     });
     desktop.then([&] {
+        ASSERT_NE(FindAction(fileMenu(), "&Greyed"), nullptr);
+        EXPECT_EQ(QKeySequence::mnemonic(FindAction(fileMenu(), "&Greyed")->text()), QKeySequence(Qt::ALT | Qt::Key_G));
         ASSERT_NE(FindAction(fileMenu(), "&Checked"), nullptr);
         EXPECT_FALSE(FindAction(fileMenu(), "&Checked")->isChecked());
         mainWidget()->close();
@@ -166,6 +182,54 @@ TEST_F(DesktopMainWindow, OwnScrollBarRequestsReachTheWindowWhichKeepsThePositio
     desktop.then([&] { mainWidget()->close(); });
     EXPECT_EQ(desktop.run(resources, MainWinMain), 0);
     EXPECT_EQ(gSeen.verticalScrolls, (std::vector<int>{SB_LINEDOWN, SB_PAGEDOWN}));
+}
+
+// Wherever the person has moved the main window to.
+TEST_F(DesktopMainWindow, ADialogOpensCentredOnItsOwner) {
+    HWND dialog;
+    desktop.then([&] { mainWidget()->move(mainWidget()->pos() + QPoint(120, 70)); });
+    desktop.then([&] {
+        dialog = CreateDialog(GetProgramInstance(), "SmallDlg", MainWindow(), SmallDialogProc);
+        ShowWindow(dialog, SW_SHOW);
+    });
+    desktop.then([&] {
+        TopLevelWindow* shown = desktop.driver().windowWidget(dialog);
+        ASSERT_NE(shown, nullptr);
+        QPoint offset = shown->frameGeometry().center() - mainWidget()->frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+        DestroyWindow(dialog);
+        mainWidget()->close();
+    });
+    EXPECT_EQ(desktop.run(resources, MainWinMain), 0);
+}
+
+TEST_F(DesktopMainWindow, KeysAndTheWheelBecomeScrollRequestsOfTheShownBars) {
+    desktop.then([&] {
+        for (int key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End, Qt::Key_Down, Qt::Key_Up,
+                        Qt::Key_Left, Qt::Key_Right, Qt::Key_A}) {
+            PressKey(mainWidget(), key);
+        }
+    });
+    desktop.then([&] {
+        // Two notches down over the client area, then one up over the vertical bar.
+        QWidget* client = mainWidget()->childAt(mainWidget()->width() / 2, mainWidget()->height() / 2);
+        ASSERT_NE(client, nullptr);
+        for (auto [target, delta] : {std::pair<QWidget*, int>{client, -240}, {verticalBar(), 120}}) {
+            QPointF at = QRectF(target->rect()).center();
+            QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(target, &wheel);
+        }
+    });
+    desktop.then([&] { mainWidget()->close(); });
+    EXPECT_EQ(desktop.run(resources, MainWinMain), 0);
+    std::vector<int> expected{SB_PAGEDOWN, SB_PAGEUP, SB_TOP, SB_BOTTOM, SB_LINEDOWN, SB_LINEUP};
+    int lines = QApplication::wheelScrollLines();
+    expected.insert(expected.end(), 2 * lines, SB_LINEDOWN);
+    expected.insert(expected.end(), lines, SB_LINEUP);
+    EXPECT_EQ(gSeen.verticalScrolls, expected);
+    // The window has no horizontal range, so its hidden bar takes no requests.
+    EXPECT_TRUE(gSeen.horizontalScrolls.empty());
 }
 
 }  // namespace

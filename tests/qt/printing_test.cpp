@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "support/working_directory.h"
 #include "drivers/qt/qt_printer.h"
 #include "qt/desktop_run.h"
+#include "support/working_directory.h"
 
 namespace {
 
@@ -76,10 +77,38 @@ TEST_F(PdfPrinting, FileThatCannotBeWrittenFailsTheStart) {
     EXPECT_FALSE(printer->endDocument());
 }
 
-TEST_F(PdfPrinting, UnknownDriversAndQueuesOpenNothing) {
+TEST_F(PdfPrinting, UnknownDriversOpenNothingAndAnUnknownQueueFailsItsStart) {
     EXPECT_EQ(OpenQtPrinter("epson9", "LQ", "LPT1:"), nullptr);
     EXPECT_EQ(OpenQtPrinter("pdf", "PDF", ""), nullptr);
-    EXPECT_EQ(OpenQtPrinter("cups", "no queue by this name", ""), nullptr);
+    // Told as a failure to print, not taken for no printer at all.
+    std::unique_ptr<PrinterDevice> queue = OpenQtPrinter("cups", "no queue by this name", "no queue by this name");
+    ASSERT_NE(queue, nullptr);
+    EXPECT_FALSE(queue->startDocument("Quorvin"));
+}
+
+// The locale's paper, with at least 15 mm left unprinted on every side.
+TEST_F(PdfPrinting, PagesAreTheLocalesPaperWithWideMargins) {
+    std::unique_ptr<PrinterDevice> printer = OpenQtPrinter("pdf", "PDF", "report.pdf");
+    ASSERT_NE(printer, nullptr);
+    bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    QSizeF paper = letter ? QSizeF(215.9, 279.4) : QSizeF(210, 297);
+    int dpi = printer->deviceCaps(LOGPIXELSY);
+    ASSERT_GT(dpi, 0);
+    auto pixels = [dpi](double millimetres) { return static_cast<int>(millimetres * dpi / 25.4); };
+    EXPECT_LE(printer->deviceCaps(HORZRES), pixels(paper.width() - 30) + 1);
+    EXPECT_LE(printer->deviceCaps(VERTRES), pixels(paper.height() - 30) + 1);
+    EXPECT_GE(printer->deviceCaps(VERTRES), pixels(paper.height() - 60));
+    ASSERT_TRUE(PrintTwoPages(*printer));
+    printer.reset();
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
+        GTEST_SKIP() << "pdfinfo is not installed; the paper was not read back";
+    }
+    QProcess info;
+    info.start("pdfinfo", {"report.pdf"});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(letter ? "612 x 792" : "595.276 x 841.89") || text.contains(letter ? "letter" : "A4"))
+        << text.toStdString();
 }
 
 TEST_F(PdfPrinting, DefaultDeviceLineNamesTheQueueTwice) {

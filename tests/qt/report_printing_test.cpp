@@ -12,13 +12,13 @@
 #include <filesystem>
 #include <string>
 
-#include "support/working_directory.h"
-#include "platform/windows.h"
-#include "qt/desktop_run.h"
-#include "resources/quorvin_resources.h"
 #include "common/main_window.h"
 #include "common/printing.h"
 #include "common/report.h"
+#include "platform/windows.h"
+#include "qt/desktop_run.h"
+#include "resources/quorvin_resources.h"
+#include "support/working_directory.h"
 
 namespace {
 

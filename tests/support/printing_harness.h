@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "common/main_window.h"
+#include "common/printing.h"
 #include "drivers/automation/automation_driver.h"
 #include "support/planner_run.h"
 #include "platform/windows.h"
-#include "common/main_window.h"
-#include "common/printing.h"
 
 struct DrawnLine {
     int page = 0;
@@ -38,6 +38,7 @@ struct MeasuredPrinter {
     std::string dialogAtStart;  // resource name and caption of the printing dialog
     bool dialogOwnedByMain = false;
     bool mainEnabledAtStart = true;
+    std::vector<std::string> enabledAtStart;  // resource names of the windows that took input then ("" main)
 };
 
 class MeasuringPrinter final : public PrinterDevice {
@@ -49,6 +50,9 @@ public:
         seen_.dialogAtStart = GetDialogResourceName(gPrintDialog) + " " + GetWindowText(gPrintDialog);
         seen_.dialogOwnedByMain = GetParent(gPrintDialog) == gMainWindow;
         seen_.mainEnabledAtStart = IsWindowEnabled(gMainWindow);
+        for (HWND window : GetTaskWindows()) {
+            if (IsWindowEnabled(window)) seen_.enabledAtStart.push_back(GetDialogResourceName(window));
+        }
         return true;
     }
     bool startPage() override {

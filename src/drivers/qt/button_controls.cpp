@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "drivers/qt/client_area.h"
 #include "drivers/qt/qt_text.h"
 #include "platform/input.h"
 
@@ -34,6 +35,13 @@ QAbstractButton* MakeButton(DWORD style, QWidget* parent) {
 ButtonControl::ButtonControl(const WindowState& state, QWidget* parent, InputTracker& input)
     : Control(state.handle, input), button_(MakeButton(state.style, parent)) {
     adopt(button_);
+    // On a window's client area, what the program draws there passes under a button, not over it.
+    if (qobject_cast<ClientArea*>(parent) && button_->isCheckable()) {
+        QPalette palette = button_->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        button_->setPalette(palette);
+        button_->setAutoFillBackground(true);
+    }
     QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
         if (const WindowState* state = model()) {
             QSignalBlocker blocker(button_);
@@ -47,6 +55,11 @@ void ButtonControl::syncContents(const WindowState& state) {
     button_->setText(ToQString(state.text));
     if (button_->isCheckable()) {
         button_->setChecked(state.check != 0);
+        // The desktop's mark is wider than Windows' was: the text keeps its room to the right.
+        int needed = button_->sizeHint().width();
+        if (needed > button_->width()) {
+            button_->resize(needed, button_->height());
+        }
     }
 }
 
@@ -58,4 +71,12 @@ GroupBoxControl::GroupBoxControl(const WindowState& state, QWidget* parent, Inpu
     box_->lower();
 }
 
-void GroupBoxControl::syncContents(const WindowState& state) { box_->setTitle(ToQString(state.text)); }
+// As in Windows the frame runs through the middle of the title's line, title or not, so the
+// buttons placed just below the box's top stay clear of it.
+void GroupBoxControl::syncContents(const WindowState& state) {
+    box_->setTitle(ToQString(state.text));
+    if (state.text.empty()) {
+        int half = box_->fontMetrics().height() / 2;
+        box_->setGeometry(box_->geometry().adjusted(0, half, 0, 0));
+    }
+}

@@ -1,13 +1,16 @@
 #include "drivers/qt/desktop_program.h"
 
 #include <QApplication>
+#include <QStyle>
 
+#include "drivers/qt/focus_style.h"
 #include "drivers/qt/qt_driver.h"
 #include "drivers/qt/qt_printer.h"
 #include "platform/profile.h"
 
 int RunOnDesktop(int argc, char** argv, const ResourceSet& resources, WinMainFunction winMain) {
     QApplication application(argc, argv);
+    application.setStyle(new FocusStyle(QApplication::style()->name()));
     QtDriver driver;
     UseSystemProfile();
     UseQtDefaultPrinter();

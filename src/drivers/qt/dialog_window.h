@@ -2,6 +2,8 @@
 // modal loop and disables the owner), laid out in the dialog's font.
 #pragma once
 
+#include <QPointer>
+
 #include "drivers/qt/top_level_window.h"
 
 class DialogWindow : public TopLevelWindow {
@@ -11,10 +13,15 @@ public:
     ~DialogWindow() override;
 
     void syncWindow(const WindowState& state, ModelChange what) override;
-    // Keeps the dialog above its owner's window.
+    // Keeps the dialog above its owner's window and opens it centred on it.
     void setOwnerWindow(QWidget* owner);
 
 protected:
     QWidget* controlArea() override { return this; }
     bool takesDialogKeys() const override { return true; }
+
+private:
+    void centreOnOwner();
+
+    QPointer<QWidget> owner_;
 };

@@ -1,5 +1,8 @@
 #include "drivers/qt/list_box_control.h"
 
+#include <functional>
+
+#include <QFontDatabase>
 #include <QItemSelectionModel>
 
 #include "drivers/qt/qt_text.h"
@@ -29,11 +32,44 @@ bool SameTexts(const QListWidget& list, const std::vector<ListItem>& items) {
     return true;
 }
 
+// Entries with runs of spaces after their first word are laid out in columns.
+bool PaddedIntoColumns(const std::vector<ListItem>& items) {
+    for (const ListItem& item : items) {
+        std::size_t text = item.text.find_first_not_of(' ');
+        if (text != std::string::npos && item.text.find("  ", text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Qt puts the focus frame on a first row nobody selected when the list gains the focus; a list box
+// keeps its caret on the selected entry.
+class CaretListWidget : public QListWidget {
+public:
+    CaretListWidget(QWidget* parent, std::function<void()> focused)
+        : QListWidget(parent), focused_(std::move(focused)) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QListWidget::focusInEvent(event);
+        focused_();
+    }
+
+private:
+    std::function<void()> focused_;
+};
+
 }  // namespace
 
 ListBoxControl::ListBoxControl(const WindowState& state, QWidget* parent, InputTracker& input)
-    : Control(state.handle, input), list_(new QListWidget(parent)) {
+    : Control(state.handle, input), list_(new CaretListWidget(parent, [this] {
+          if (const WindowState* state = model()) {
+              showCaret(*state);
+          }
+      })) {
     adopt(list_);
+    proportionalFont_ = list_->font();
     list_->setSelectionMode(SelectionModeOf(state.style));
     list_->setUniformItemSizes(true);
     QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
@@ -83,8 +119,44 @@ void ListBoxControl::syncContents(const WindowState& state) {
             list_->item(row)->setSelected(true);
         }
     }
+    showColumns(state);
+    showCaret(state);
+    fitWholeRows(state);
+}
+
+void ListBoxControl::showCaret(const WindowState& state) {
     if (state.currentSelection >= 0 && state.currentSelection < list_->count()) {
         list_->setCurrentRow(state.currentSelection, QItemSelectionModel::NoUpdate);
         list_->scrollToItem(list_->currentItem());
+    } else if (!(state.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))) {
+        list_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
+}
+
+void ListBoxControl::showColumns(const WindowState& state) {
+    QFont font = proportionalFont_;
+    if (PaddedIntoColumns(state.items)) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        if (proportionalFont_.pointSizeF() > 0) {
+            font.setPointSizeF(proportionalFont_.pointSizeF());
+        }
+    }
+    if (list_->font() != font) {
+        list_->setFont(font);
+    }
+}
+
+// As a list box without LBS_NOINTEGRALHEIGHT: no row is shown cut at the bottom.
+void ListBoxControl::fitWholeRows(const WindowState& state) {
+    int row = QFontMetrics(list_->font()).height() + 2 * list_->spacing() + 2;
+    if (list_->count() > 0) {
+        row = list_->sizeHintForRow(0);
+    }
+    int frame = 2 * list_->frameWidth();
+    int height = state.rect.bottom - state.rect.top;
+    if (row <= 0 || height <= frame + row) {
+        return;
+    }
+    int rows = (height - frame) / row;
+    list_->resize(list_->width(), frame + rows * row);
 }

@@ -1,4 +1,5 @@
-// A list box: single selection, or several items with LBS_MULTIPLESEL / LBS_EXTENDEDSEL.
+// A list box: single selection, or several items with LBS_MULTIPLESEL / LBS_EXTENDEDSEL. Its
+// height is a whole number of rows, and entries padded into columns are shown in a fixed-pitch font.
 #pragma once
 
 #include <QListWidget>
@@ -15,6 +16,10 @@ public:
 private:
     std::vector<int> selectedRows() const;
     static std::vector<int> selectedRows(const WindowState& state);
+    void showCaret(const WindowState& state);
+    void showColumns(const WindowState& state);
+    void fitWholeRows(const WindowState& state);
 
     QListWidget* list_;
+    QFont proportionalFont_;
 };

@@ -1,6 +1,7 @@
 #include "drivers/qt/main_window_widget.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QWindowStateChangeEvent>
 
@@ -17,6 +18,10 @@ MainWindowWidget::MainWindowWidget(HWND handle, WindowSurface& surface, InputTra
     menuBar_->hide();
     vertical_.scrollBar()->hide();
     horizontal_.scrollBar()->hide();
+    // The wheel over a bar scrolls by lines like the wheel over the window, not by dragging the thumb.
+    client_->installEventFilter(this);
+    vertical_.scrollBar()->installEventFilter(this);
+    horizontal_.scrollBar()->installEventFilter(this);
 }
 
 MainWindowWidget::~MainWindowWidget() = default;
@@ -108,4 +113,34 @@ void MainWindowWidget::changeEvent(QEvent* event) {
     if (!minimized) {
         reportClientSize();
     }
+}
+
+void MainWindowWidget::requestScroll(const ScrollRequest& request) {
+    input().note(PostScroll(handle(), request.bar, request.code, 0));
+}
+
+void MainWindowWidget::scrollByWheel(const QWheelEvent& event, bool sideways) {
+    for (const ScrollRequest& request : wheel_.take(event, sideways)) {
+        requestScroll(request);
+    }
+}
+
+void MainWindowWidget::keyPressEvent(QKeyEvent* event) {
+    std::optional<ScrollRequest> request = ScrollRequestForKey(event->key());
+    if (!request || event->modifiers() & ~Qt::KeypadModifier) {
+        TopLevelWindow::keyPressEvent(event);
+        return;
+    }
+    requestScroll(*request);
+}
+
+void MainWindowWidget::wheelEvent(QWheelEvent* event) { scrollByWheel(*event, false); }
+
+bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel &&
+        (watched == client_ || watched == vertical_.scrollBar() || watched == horizontal_.scrollBar())) {
+        scrollByWheel(*static_cast<QWheelEvent*>(event), watched == horizontal_.scrollBar());
+        return true;
+    }
+    return TopLevelWindow::eventFilter(watched, event);
 }

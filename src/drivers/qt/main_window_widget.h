@@ -6,6 +6,7 @@
 
 #include "drivers/qt/client_area.h"
 #include "drivers/qt/scroll_bar_link.h"
+#include "drivers/qt/scroll_keys.h"
 #include "drivers/qt/top_level_window.h"
 
 class MainWindowWidget : public TopLevelWindow {
@@ -21,16 +22,22 @@ protected:
     QWidget* controlArea() override { return client_; }
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOut();
     void resizeForClient(const WindowState& state);
     // Tells the program the client size when it differs from what the model holds.
     void reportClientSize();
+    void requestScroll(const ScrollRequest& request);
+    void scrollByWheel(const QWheelEvent& event, bool sideways);
 
     QMenuBar* menuBar_;
     ClientArea* client_;
     ScrollBarLink vertical_;
     ScrollBarLink horizontal_;
+    WheelSteps wheel_;
     bool minimized_ = false;
 };

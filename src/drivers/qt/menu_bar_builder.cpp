@@ -12,13 +12,32 @@ const QString kPopupName = QStringLiteral("quorvinPopup");
 
 bool Greyed(UINT flags) { return flags & (MF_GRAYED | MF_DISABLED); }
 
+// A greyed item takes no mnemonic's press, so a letter it shares still opens the enabled item.
+QString ShownText(const std::string& text, UINT flags) {
+    QString shown = ToQString(text).replace(QLatin1Char('\t'), QStringLiteral("    "));
+    if (!Greyed(flags)) {
+        return shown;
+    }
+    QString plain;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == QLatin1Char('&') && i + 1 < shown.size() && shown[i + 1] != QLatin1Char('&')) {
+            continue;
+        }
+        plain += shown[i];
+        if (shown[i] == QLatin1Char('&')) {
+            plain += shown[++i];
+        }
+    }
+    return plain;
+}
+
 void AddItems(QMenu& menu, const std::vector<MenuItemState>& items, HWND window, InputTracker& input) {
     for (const MenuItemState& item : items) {
         if (item.flags & MF_SEPARATOR) {
             menu.addSeparator();
             continue;
         }
-        QString text = ToQString(item.text).replace(QLatin1Char('\t'), QStringLiteral("    "));
+        QString text = ShownText(item.text, item.flags);
         if (item.flags & MF_POPUP) {
             QMenu* popup = menu.addMenu(text);
             popup->setEnabled(!Greyed(item.flags));
@@ -48,7 +67,7 @@ void BuildMenuBar(QMenuBar& bar, const MenuState& menu, HWND window, InputTracke
     }
     bar.clear();
     for (const MenuItemState& top : menu.items) {
-        QString text = ToQString(top.text);
+        QString text = ShownText(top.text, top.flags);
         if (!(top.flags & MF_POPUP)) {
             QAction* action = bar.addAction(text);
             action->setEnabled(!Greyed(top.flags));

@@ -1,6 +1,10 @@
 #include "drivers/qt/message_box.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <utility>
 #include <vector>
 
@@ -32,6 +36,20 @@ std::vector<Choice> ButtonsOf(UINT style) {
     }
 }
 
+// Room for the caption and the title bar's buttons, so the window manager need not cut it.
+void MakeRoomForCaption(QMessageBox& box, const QString& caption) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) {
+        return;
+    }
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    int buttons = 4 * QFontMetrics(titleFont).height();
+    int width = QFontMetrics(titleFont).horizontalAdvance(caption) + buttons + 2 * box.fontMetrics().height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view caption, UINT style) {
@@ -42,6 +60,7 @@ int ShowMessageBox(QWidget* owner, std::string_view text, std::string_view capti
     }
     // As in Windows the first button is the default.
     box.setDefaultButton(choices.front().first);
+    MakeRoomForCaption(box, ToQString(caption));
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (const Choice& choice : choices) {

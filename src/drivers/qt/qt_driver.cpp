@@ -134,8 +134,19 @@ void QtDriver::showHelp(HWND owner, const std::string& helpFile, UINT command) {
     }
     QFile file(FindInWorkingDirectory(ToQString(helpFile)));
     window->showHelpText(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    if (QWidget* ownerWidget = windowWidget(owner)) {
-        window->move(ownerWidget->pos() + QPoint(32, 32));
+    if (QWidget* ownerWidget = windowWidget(owner); ownerWidget && !window->isVisible()) {
+        // Cascaded, so a second help window does not hide the first one exactly.
+        QPoint place = ownerWidget->pos() + QPoint(32, 32);
+        for (bool taken = true; taken;) {
+            taken = false;
+            for (const auto& [key, other] : help_) {
+                if (other != window && other->isVisible() && other->pos() == place) {
+                    place += QPoint(32, 32);
+                    taken = true;
+                }
+            }
+        }
+        window->move(place);
     }
     window->show();
     window->raise();

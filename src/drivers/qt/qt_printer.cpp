@@ -1,28 +1,83 @@
 #include "drivers/qt/qt_printer.h"
 
-#include <cstdio>
-
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 
+#include "drivers/qt/cups_queue.h"
 #include "drivers/qt/painter_canvas.h"
 #include "drivers/qt/qt_text.h"
 #include "platform/profile.h"
 
 namespace {
 
+// Where a finished document goes, and what is left when it is abandoned.
+class Delivery {
+public:
+    virtual ~Delivery() = default;
+    // The file QPrinter writes.
+    virtual QString outputPath() const = 0;
+    // Whether a job can start at all.
+    virtual bool ready() { return true; }
+    // The document is complete in outputPath().
+    virtual bool deliver() = 0;
+    virtual void discard() { QFile::remove(outputPath()); }
+};
+
+// A PDF file, written beside its place under another name and renamed when complete: an old file
+// is replaced whole or kept, never lost first.
+class PdfFileDelivery final : public Delivery {
+public:
+    explicit PdfFileDelivery(QString path) : path_(std::move(path)) {}
+    QString outputPath() const override { return path_ + QStringLiteral(".partial"); }
+    bool deliver() override {
+        QByteArray from = QFile::encodeName(outputPath());
+        QByteArray to = QFile::encodeName(path_);
+        if (std::rename(from.constData(), to.constData()) != 0) {
+            discard();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QString path_;
+};
+
+// A CUPS queue: the pages as a PDF in a scratch file, submitted through libcups, whose answer
+// tells whether the job was taken (a queue that refuses jobs, does not exist or a server that is
+// not running all fail).
+class CupsDelivery final : public Delivery {
+public:
+    CupsDelivery(std::string queue, std::string title) : queue_(std::move(queue)), title_(std::move(title)) {
+        scratch_.setFileTemplate(QDir::tempPath() + QStringLiteral("/quorvin-print-XXXXXX.pdf"));
+        scratch_.open();
+        scratch_.close();
+    }
+    QString outputPath() const override { return scratch_.fileName(); }
+    bool ready() override { return !outputPath().isEmpty() && CupsQueueRefusal(queue_).empty(); }
+    bool deliver() override { return CupsSubmit(queue_, outputPath(), title_); }
+    void discard() override {}
+
+private:
+    std::string queue_;
+    std::string title_;
+    QTemporaryFile scratch_;
+};
+
 class QtPrinterDevice : public PainterCanvas<PrinterDevice> {
 public:
-    // `finalPath` empty: a CUPS queue; otherwise the PDF file, written beside it under another
-    // name and renamed when the document is complete.
-    QtPrinterDevice(std::unique_ptr<QPrinter> printer, QString finalPath)
-        : printer_(std::move(printer)), finalPath_(std::move(finalPath)) {
-        if (!finalPath_.isEmpty()) {
-            printer_->setOutputFileName(partialPath());
-        }
+    QtPrinterDevice(std::unique_ptr<QPrinter> printer, std::unique_ptr<Delivery> delivery)
+        : printer_(std::move(printer)), delivery_(std::move(delivery)) {
+        printer_->setOutputFileName(delivery_->outputPath());
     }
 
     ~QtPrinterDevice() override {
@@ -34,7 +89,7 @@ public:
     bool startDocument(const std::string& name) override {
         printer_->setDocName(ToQString(name));
         pagesStarted_ = 0;
-        return painter_.begin(printer_.get());
+        return delivery_->ready() && painter_.begin(printer_.get());
     }
 
     bool startPage() override {
@@ -53,34 +108,18 @@ public:
         if (!painter_.isActive()) {
             return false;
         }
-        bool ok = painter_.end() && printer_->printerState() != QPrinter::Error;
-        if (finalPath_.isEmpty()) {
-            return ok;
-        }
-        if (!ok) {
-            QFile::remove(partialPath());
+        if (!painter_.end() || printer_->printerState() == QPrinter::Error) {
+            delivery_->discard();
             return false;
         }
-        // One rename over the old file: it is replaced whole or kept, never lost first.
-        QByteArray from = QFile::encodeName(partialPath());
-        QByteArray to = QFile::encodeName(finalPath_);
-        if (std::rename(from.constData(), to.constData()) != 0) {
-            QFile::remove(partialPath());
-            return false;
-        }
-        return true;
+        return delivery_->deliver();
     }
 
     void abortDocument() override {
-        if (finalPath_.isEmpty()) {
-            printer_->abort();
-        }
         if (painter_.isActive()) {
             painter_.end();
         }
-        if (!finalPath_.isEmpty()) {
-            QFile::remove(partialPath());
-        }
+        delivery_->discard();
     }
 
     void scroll(const RECT&, const RECT&, int, int) override {}
@@ -112,15 +151,37 @@ protected:
     void changed(const QRect&) override {}
 
 private:
-    QString partialPath() const { return finalPath_ + QStringLiteral(".partial"); }
-
     std::unique_ptr<QPrinter> printer_;
-    QString finalPath_;
+    std::unique_ptr<Delivery> delivery_;
     QPainter painter_;
     int pagesStarted_ = 0;
 };
 
 constexpr int kPrinterResolution = 300;
+constexpr qreal kMarginMillimetres = 15;
+constexpr std::size_t kProfileValueLength = 79;  // what the planner's 80-character buffer holds
+constexpr const char* kDefaultQueuePort = "DEFAULT:";
+
+// PDF files take the paper of the person's locale.
+QPageSize LocalePaper() {
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                              : QPageSize(QPageSize::A4);
+}
+
+// At least 15 mm all round, more where the printer cannot print.
+void LayOutPages(QPrinter& printer, const QPageSize& paper, const QMarginsF& unprintable) {
+    QMarginsF margins(std::max(kMarginMillimetres, unprintable.left()), std::max(kMarginMillimetres, unprintable.top()),
+                      std::max(kMarginMillimetres, unprintable.right()),
+                      std::max(kMarginMillimetres, unprintable.bottom()));
+    printer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+}
+
+std::unique_ptr<QPrinter> PdfPrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setResolution(kPrinterResolution);
+    return printer;
+}
 
 }  // namespace
 
@@ -130,26 +191,34 @@ std::unique_ptr<PrinterDevice> OpenQtPrinter(const std::string& driver, const st
         if (port.empty()) {
             return nullptr;
         }
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setResolution(kPrinterResolution);
-        return std::make_unique<QtPrinterDevice>(std::move(printer), QString::fromLocal8Bit(port.c_str()));
+        std::unique_ptr<QPrinter> printer = PdfPrinter();
+        LayOutPages(*printer, LocalePaper(), QMarginsF());
+        return std::make_unique<QtPrinterDevice>(
+            std::move(printer), std::make_unique<PdfFileDelivery>(QString::fromLocal8Bit(port.c_str())));
     }
     if (driver == "cups") {
-        QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(device));
-        if (info.isNull()) {
-            return nullptr;
-        }
-        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        printer->setResolution(kPrinterResolution);
-        return std::make_unique<QtPrinterDevice>(std::move(printer), QString());
+        // A queue that cannot take the job fails its start, so the person is told.
+        std::string queue = port == kDefaultQueuePort ? std::string() : device;
+        std::unique_ptr<QPrinter> printer = PdfPrinter();
+        std::optional<CupsPaper> paper = CupsDefaultPaper(queue);
+        LayOutPages(*printer, paper ? paper->size : LocalePaper(), paper ? paper->marginsMillimetres : QMarginsF());
+        return std::make_unique<QtPrinterDevice>(std::move(printer), std::make_unique<CupsDelivery>(queue, "Quorvin"));
     }
     return nullptr;
 }
 
+// A name too long for the planner's profile buffer twice over stands as the default queue's port.
 std::string DefaultPrinterDeviceLine() {
-    std::string name = ToStdString(QPrinterInfo::defaultPrinterName());
-    return name.empty() ? std::string() : name + ",cups," + name;
+    std::string name = CupsDefaultQueue();
+    if (name.empty()) {
+        return std::string();
+    }
+    std::string line = name + ",cups," + name;
+    if (line.size() <= kProfileValueLength) {
+        return line;
+    }
+    return name.substr(0, kProfileValueLength - std::strlen(",cups,") - std::strlen(kDefaultQueuePort)) + ",cups," +
+           kDefaultQueuePort;
 }
 
 void UseQtDefaultPrinter() { SetDefaultDeviceProvider(DefaultPrinterDeviceLine); }

@@ -1,5 +1,6 @@
 // Printers through Qt: "pdf" writes the file named as the port, "cups" prints on the queue named
-// as the device.
+// as the device (the default queue when the port is "DEFAULT:"). Pages have 15 mm margins or more,
+// on the queue's default paper, or for a PDF file the locale's (A4 or Letter).
 #pragma once
 
 #include <memory>
@@ -7,11 +8,12 @@
 
 #include "platform/driver.h"
 
-// nullptr for another driver name or a CUPS queue that does not exist.
+// nullptr for another driver name or a PDF without a file name. A CUPS queue that does not exist
+// or refuses jobs opens, and fails the start of the document.
 std::unique_ptr<PrinterDevice> OpenQtPrinter(const std::string& driver, const std::string& device,
                                              const std::string& port);
-// The profile's "device" line for the system's default printer ("NAME,cups,NAME"), empty when
-// there is none.
+// The profile's "device" line for the system's default printer ("NAME,cups,NAME", or
+// "NAME,cups,DEFAULT:" when that would not fit in 79 characters), empty when there is none.
 std::string DefaultPrinterDeviceLine();
 // Lets the profile fall back to DefaultPrinterDeviceLine.
 void UseQtDefaultPrinter();

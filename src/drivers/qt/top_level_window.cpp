@@ -1,8 +1,10 @@
 #include "drivers/qt/top_level_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "drivers/qt/control_factory.h"
@@ -67,6 +69,9 @@ void TopLevelWindow::showFocus(HWND focus) {
     if (!w->hasFocus()) {
         w->setFocus(Qt::OtherFocusReason);
     }
+    // Marked from the start, not only once the person has pressed Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    w->update();
 }
 
 // A '&' in a static text moves the focus to the control that follows it, as in Windows dialogs.
@@ -108,9 +113,29 @@ void TopLevelWindow::noteFocusIn(QObject* watched, const QFocusEvent& event) {
     }
 }
 
+// A push button with the focus looks like the default one, which Enter then gives; elsewhere the
+// dialog's own default button does.
+void TopLevelWindow::showDefaultButton() {
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    bool focusOnPushButton = false;
+    for (const auto& [handle, control] : controls_) {
+        focusOnPushButton = focusOnPushButton || (focused && control->widget() == focused);
+    }
+    for (const auto& [handle, control] : controls_) {
+        auto* button = qobject_cast<QPushButton*>(control->widget());
+        const WindowState* state = FindWindowState(handle);
+        if (button && state) {
+            button->setDefault(focusOnPushButton ? button == focused : state->isButtonOfType(BS_DEFPUSHBUTTON));
+        }
+    }
+}
+
 bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         noteFocusIn(watched, *static_cast<QFocusEvent*>(event));
+    }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        showDefaultButton();
     }
     if (event->type() == QEvent::KeyPress && takesDialogKeys()) {
         auto* key = static_cast<QKeyEvent*>(event);

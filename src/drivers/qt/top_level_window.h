@@ -40,6 +40,7 @@ protected:
 private:
     void linkMnemonics(const WindowState& state);
     void noteFocusIn(QObject* watched, const QFocusEvent& event);
+    void showDefaultButton();
 
     HWND handle_;
     InputTracker& input_;

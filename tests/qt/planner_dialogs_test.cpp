@@ -1,0 +1,93 @@
+// Every dialog of the two programs, built by the Qt driver: each text has room for its letters,
+// descenders included, at the scale the desktop asks for.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "platform/windows.h"
+#include "qt/desktop_run.h"
+#include "resources/install_resources.h"
+#include "resources/quorvin_resources.h"
+
+namespace {
+
+std::string gDialogName;
+
+// Closing the window ends the run.
+BOOL PlainDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        DestroyWindow(dialog);
+        PostQuitMessage(0);
+    }
+    return message == WM_INITDIALOG || message == WM_COMMAND;
+}
+
+int OpenOneDialog(HINSTANCE instance, HINSTANCE, const std::string&, int) {
+    HWND dialog = CreateDialog(instance, gDialogName, HWND(), PlainDialogProc);
+    if (!dialog) return 1;
+    ShowWindow(dialog, SW_SHOW);
+    MSG msg;
+    while (GetMessage(&msg, HWND(), 0, 0)) {
+        if (!IsDialogMessage(dialog, &msg)) DispatchMessage(&msg);
+    }
+    return 0;
+}
+
+// The widget's text, without the mnemonic marks.
+QString ShownText(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().remove(QLatin1Char('&'));
+    return QString();
+}
+
+// Letters cut off at the bottom leave dark pixels on the widget's last row.
+bool InkOnLastRow(QWidget* widget) {
+    if (!qobject_cast<QLabel*>(widget)) return false;
+    QImage image = widget->grab().toImage();
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, image.height() - 1)) < 128) return true;
+    }
+    return false;
+}
+
+struct Program {
+    const char* name;
+    const ResourceSet& (*resources)();
+};
+
+class PlannerDialogs : public testing::TestWithParam<Program> {};
+
+TEST_P(PlannerDialogs, EveryTextHasRoomForItsLettersDescendersIncluded) {
+    const ResourceSet& resources = GetParam().resources();
+    ASSERT_FALSE(resources.dialogs.empty());
+    for (const DialogTemplate& dialog : resources.dialogs) {
+        DesktopRun desktop;
+        gDialogName = dialog.name;
+        desktop.then([&] {
+            TopLevelWindow* window = desktop.driver().windowWidget(ActiveInputWindow());
+            ASSERT_NE(window, nullptr) << dialog.name;
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                QString text = ShownText(widget);
+                if (text.isEmpty() || qobject_cast<QGroupBox*>(widget)) continue;
+                QFontMetrics metrics(widget->font());
+                EXPECT_GE(widget->height(), metrics.height())
+                    << dialog.name << ": \"" << text.toStdString() << "\" " << widget->height() << " < "
+                    << metrics.height() << " font " << widget->font().toString().toStdString();
+                EXPECT_FALSE(InkOnLastRow(widget)) << dialog.name << ": \"" << text.toStdString() << "\" is cut";
+            }
+            window->close();
+        });
+        desktop.run(resources, OpenOneDialog);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PlannerDialogs,
+                         testing::Values(Program{"Planner", QuorvinResources}, Program{"Installer", InstallResources}),
+                         [](const testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
+
+}  // namespace
