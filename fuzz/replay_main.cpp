@@ -1,11 +1,13 @@
 // Replays inputs through a fuzz target without libFuzzer: every file named, and every file in
 // every directory named, once each. A crash or an abort fails the run.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
@@ -14,9 +16,11 @@ namespace {
 void Replay(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    // A heap block of exactly the input's size, so that the sanitizers see a read past its end.
-    std::vector<std::uint8_t> input(bytes.begin(), bytes.end());
-    LLVMFuzzerTestOneInput(input.data(), input.size());
+    // A heap block of exactly the input's size, so that the sanitizers see a read past its end;
+    // never null, even for an empty input, as libFuzzer passes it (an empty vector's data may be).
+    auto input = std::make_unique<std::uint8_t[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), input.get());
+    LLVMFuzzerTestOneInput(input.get(), bytes.size());
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/controls.h"
+#include "platform/utf8_text.h"
 #include "platform/window_ops.h"
 #include "platform/windows.h"
 
@@ -27,9 +28,9 @@ LRESULT EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 void TypeIntoEdit(HWND edit, const std::string& text) {
     WindowRecord* record = FindWindowRecord(edit);
     if (!record) return;
-    std::string typed = text;
+    // The limit counts characters, as a person types them; a byte limit would cut one in half.
     int limit = record->state.textLimit;
-    if (limit > 0 && typed.size() > static_cast<std::size_t>(limit)) typed.resize(static_cast<std::size_t>(limit));
+    std::string typed(limit > 0 ? FirstCharacters(text, static_cast<std::size_t>(limit)) : std::string_view(text));
     if (record->state.style & ES_UPPERCASE) {
         for (char& c : typed) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -23,8 +24,20 @@ std::chrono::milliseconds& LockWait() {
     return wait;
 }
 
+// The system's error at the step where the last rewrite failed.
+int& LastError() {
+    static int error = 0;
+    return error;
+}
+
+RewriteStatus Failure(RewriteStatus status) {
+    LastError() = errno;
+    return status;
+}
+
 bool Fails(RewriteStep step) {
     const auto& hook = FaultHook();
+    errno = 0;
     return hook && hook(step);
 }
 
@@ -32,6 +45,23 @@ struct StreamCloser {
     void operator()(std::FILE* stream) const { std::fclose(stream); }
 };
 using Stream = std::unique_ptr<std::FILE, StreamCloser>;
+
+// What another instance's save shows of itself: its scratch file, which grows, is replaced by the
+// next save's, or is gone between saves.
+struct ScratchState {
+    bool exists = false;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedNs = 0;
+
+    static ScratchState Now() {
+        struct stat info {};
+        if (::stat(kScratchFileName, &info) != 0) return {};
+        return {true, info.st_ino, info.st_size,
+                static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+    }
+    bool operator==(const ScratchState&) const = default;
+};
 
 // The lock is on the working directory itself, not on the scratch file: after the rename the
 // scratch file's inode is the database, and a lock on it would guard nothing.
@@ -46,12 +76,23 @@ public:
 
     bool opened() const { return fd_ >= 0; }
 
-    bool acquire(std::chrono::milliseconds wait) {
-        auto deadline = std::chrono::steady_clock::now() + wait;
+    // A holder whose scratch file keeps changing is saving, however long that takes on a slow
+    // disk; only one that stands still for `stillness` is given up on.
+    bool acquire(std::chrono::milliseconds stillness) {
+        ScratchState seen = ScratchState::Now();
+        auto lastChange = std::chrono::steady_clock::now();
         while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) return false;
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            auto now = std::chrono::steady_clock::now();
+            ScratchState current = ScratchState::Now();
+            if (current != seen) {
+                seen = current;
+                lastChange = now;
+            } else if (now - lastChange >= stillness) {
+                errno = EWOULDBLOCK;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
     }
@@ -102,7 +143,10 @@ bool IsDirectory(std::FILE* stream) {
 
 Stream OpenSource(const std::string& fileName, bool createIfMissing) {
     Stream source(std::fopen(fileName.c_str(), "rbe"));
-    if (source && IsDirectory(source.get())) return nullptr;
+    if (source && IsDirectory(source.get())) {
+        errno = EISDIR;
+        return nullptr;
+    }
     // A missing file reads as an empty one; it comes into being only by the rename.
     if (!source && errno == ENOENT && createIfMissing) source.reset(std::fopen("/dev/null", "rbe"));
     return source;
@@ -114,37 +158,64 @@ void SetRewriteFaultHook(std::function<bool(RewriteStep)> hook) { FaultHook() = 
 
 void SetRewriteLockWait(std::chrono::milliseconds wait) { LockWait() = wait; }
 
-std::chrono::milliseconds DefaultRewriteLockWait() { return std::chrono::milliseconds(5000); }
+std::chrono::milliseconds DefaultRewriteLockWait() { return std::chrono::milliseconds(30000); }
 
 RewriteStatus RewriteByCopy(const std::string& fileName, bool createIfMissing,
                             const std::function<bool(std::FILE* from, std::FILE* to)>& copy) {
+    LastError() = 0;
     // Declared first so that it is let go last, after a failed scratch file is removed.
     DirectoryLock lock;
-    if (!lock.opened()) return RewriteStatus::ScratchFailed;
-    if (Fails(RewriteStep::Lock) || !lock.acquire(LockWait())) return RewriteStatus::Busy;
+    if (!lock.opened()) return Failure(RewriteStatus::ScratchFailed);
+    if (Fails(RewriteStep::Lock) || !lock.acquire(LockWait())) return Failure(RewriteStatus::Busy);
 
     Stream source;
     if (!Fails(RewriteStep::OpenSource)) source = OpenSource(fileName, createIfMissing);
-    if (!source) return RewriteStatus::SourceMissing;
+    if (!source) return Failure(RewriteStatus::SourceMissing);
 
     ScratchFile scratch;
-    if (Fails(RewriteStep::OpenScratch) || !scratch.open()) return RewriteStatus::ScratchFailed;
+    if (Fails(RewriteStep::OpenScratch) || !scratch.open()) return Failure(RewriteStatus::ScratchFailed);
     // A read error would otherwise pass for the end of the old file and cut the database short.
     if (Fails(RewriteStep::Copy) || !copy(source.get(), scratch.stream()) || std::ferror(source.get()) ||
         std::ferror(scratch.stream())) {
-        return RewriteStatus::CopyFailed;
+        return Failure(RewriteStatus::CopyFailed);
     }
     source.reset();
 
-    if (Fails(RewriteStep::Flush) || std::fflush(scratch.stream()) != 0) return RewriteStatus::ReplaceFailed;
-    if (Fails(RewriteStep::Sync) || ::fsync(fileno(scratch.stream())) != 0) return RewriteStatus::ReplaceFailed;
-    if (Fails(RewriteStep::CloseScratch) || !scratch.close()) return RewriteStatus::ReplaceFailed;
-    if (Fails(RewriteStep::Rename) || !scratch.renameTo(fileName)) return RewriteStatus::ReplaceFailed;
+    if (Fails(RewriteStep::Flush) || std::fflush(scratch.stream()) != 0) return Failure(RewriteStatus::ReplaceFailed);
+    if (Fails(RewriteStep::Sync) || ::fsync(fileno(scratch.stream())) != 0) {
+        return Failure(RewriteStatus::ReplaceFailed);
+    }
+    if (Fails(RewriteStep::CloseScratch) || !scratch.close()) return Failure(RewriteStatus::ReplaceFailed);
+    if (Fails(RewriteStep::Rename) || !scratch.renameTo(fileName)) return Failure(RewriteStatus::ReplaceFailed);
 
     // The new file is in place; without the directory sync a crash could at worst bring back the
     // old file, whole, so the rewrite has still succeeded.
     if (!Fails(RewriteStep::SyncDirectory)) lock.syncDirectory();
     return RewriteStatus::Done;
+}
+
+std::string RewriteFailureCause(RewriteStatus status) {
+    if (status == RewriteStatus::Done) return {};
+    if (status == RewriteStatus::Busy) {
+        return "Another copy of the program is saving in this folder and has not finished; try again when it has.";
+    }
+    switch (LastError()) {
+    case ENOSPC:
+    case EDQUOT: return "The disk is full.";
+    case EROFS: return "The disk is write-protected.";
+    case EACCES:
+    case EPERM: return "The system denies access to the folder or the file.";
+    case ENOENT:
+        // A missing file is what the caller's own message already says.
+        return status == RewriteStatus::SourceMissing ? "" : "The scratch file was removed while it was written.";
+    case EISDIR: return "A folder stands where the file should be.";
+    case EIO: return "The disk could not be read or written.";
+    case 0: return "The system refused the save.";
+    default: {
+        std::string cause = std::strerror(LastError());
+        return cause + ".";
+    }
+    }
 }
 
 bool RemoveLeftoverScratchFile() {

@@ -20,9 +20,15 @@ enum class RewriteStatus {
 // old file is missing and createIfMissing, and writes `to`; answers false to abandon), flushes,
 // then renames the scratch file over `fileName`. Whatever happens, `fileName` is afterwards either
 // the old file or the new one, whole. Two processes never interleave: the second waits for the
-// first (up to a few seconds) and then answers Busy.
+// first as long as the first's scratch file keeps changing, and answers Busy only when it stands
+// still for the lock wait.
 RewriteStatus RewriteByCopy(const std::string& fileName, bool createIfMissing,
                             const std::function<bool(std::FILE* from, std::FILE* to)>& copy);
+
+// Why the last rewrite answered `status`, in words for the person whose save failed ("The disk is
+// full."): from the system's error at the step that failed. Empty for Done and for a source that
+// simply does not exist.
+std::string RewriteFailureCause(RewriteStatus status);
 
 // Deletes a scratch file left behind (a missing one is no error), unless a rewrite of this or
 // another instance is using it right now: then it is left alone and the answer is false.

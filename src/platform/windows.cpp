@@ -5,6 +5,7 @@
 
 #include "platform/message_text.h"
 #include "platform/painting_internal.h"
+#include "platform/utf8_text.h"
 #include "platform/window_classes.h"
 #include "platform/window_ops.h"
 
@@ -194,8 +195,9 @@ std::string GetWindowText(HWND window) {
 int GetWindowText(HWND window, char* buffer, int bufferSize) {
     if (!buffer || bufferSize <= 0) return 0;
     std::string text = GetWindowText(window);
-    int count = std::min<int>(static_cast<int>(text.size()), bufferSize - 1);
-    std::copy_n(text.data(), count, buffer);
+    std::string_view fits = FitIntoBytes(text, static_cast<std::size_t>(bufferSize - 1));
+    int count = static_cast<int>(fits.size());
+    std::copy_n(fits.data(), count, buffer);
     buffer[count] = '\0';
     return count;
 }
@@ -314,7 +316,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         std::string* out = TextOutOf(lParam);
         if (!out) return 0;
         *out = record->state.text;
-        if (wParam > 0 && out->size() >= wParam) out->resize(wParam - 1);
+        if (wParam > 0 && out->size() >= wParam) *out = FitIntoBytes(*out, wParam - 1);
         return static_cast<LRESULT>(out->size());
     }
     case WM_SETREDRAW: record->state.redraw = wParam != 0; return 0;

@@ -1,7 +1,9 @@
 #include "user/options.h"
 
-#include "platform/files.h"
 #include "common/little_endian.h"
+#include "platform/files.h"
+#include "platform/rewrite.h"
+#include "user/save_failure.h"
 
 Options gOptions;
 
@@ -39,18 +41,16 @@ void LoadOptions() {
     gOptions.defaultDatabase = database;
 }
 
-void SaveOptions() {
-    HFILE file = _lcreat(kOptionsFileName, 0);
-    if (file == HFILE_ERROR) {
-        return;
-    }
+int SaveOptions() {
+    gOptions.defaultRdaSystem = gOptions.rdaSystem;
     unsigned char bytes[kOptionsFileSize];
     WriteLittleFloat(bytes, gOptions.caloriesPerPound);
     WriteLittle16(bytes + 4, static_cast<std::uint16_t>(gOptions.database));
     WriteLittle16(bytes + 6, static_cast<std::uint16_t>(gOptions.rdaSystem));
-    _lwrite(file, bytes, 4);
-    _lwrite(file, bytes + 4, 2);
-    _lwrite(file, bytes + 6, 2);
-    _lclose(file);
-    gOptions.defaultRdaSystem = gOptions.rdaSystem;
+    // Emptying the old file first would leave it empty, and the next run on other options, when
+    // the write then fails.
+    RewriteStatus status = RewriteByCopy(kOptionsFileName, true, [&](std::FILE*, std::FILE* to) {
+        return std::fwrite(bytes, 1, sizeof bytes, to) == sizeof bytes;
+    });
+    return status == RewriteStatus::Done ? 0 : ShowSaveFailure(status);
 }

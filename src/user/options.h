@@ -27,5 +27,6 @@ extern Options gOptions;
 // Reads globalop.dat. A missing file, one shorter than its 8 bytes, or one whose database or RDA
 // system is not a known choice leaves the built-in values.
 void LoadOptions();
-// Writes globalop.dat anew; silently does nothing when it cannot be created.
-void SaveOptions();
+// Replaces globalop.dat through the scratch file. When that fails the old file stands, the values
+// still apply for the run, the cause is shown, and the answer is kStatusFailed.
+int SaveOptions();

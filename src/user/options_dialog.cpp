@@ -74,8 +74,7 @@ void Save(HWND dialog) {
         return;
     }
     gOptions.caloriesPerPound = static_cast<float>(caloriesPerPound);
-    SaveOptions();
-    EndDialog(dialog, kSaveButton);
+    if (SaveOptions() == 0) EndDialog(dialog, kSaveButton);
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "user/personal_rda_record.h"
 #include "user/rda_systems.h"
 #include "user/rdas.h"
+#include "user/save_failure.h"
 #include "user/user_record.h"
 
 namespace {
@@ -53,10 +54,9 @@ std::string_view DefaultingText(int system) {
 int ReportRewrite(RewriteStatus status) {
     switch (status) {
     case RewriteStatus::Done: return 0;
-    case RewriteStatus::SourceMissing: ShowError("RDAS.DBS file not found"); break;
-    default: ShowError("Error opening temp file."); break;
+    case RewriteStatus::SourceMissing: return ShowSaveFailure(status, "RDAS.DBS file not found");
+    default: return ShowSaveFailure(status);
     }
-    return kStatusFailed;
 }
 }  // namespace
 
@@ -116,5 +116,14 @@ int DeletePersonalRdas(const char* name) {
         return true;
     });
     // No rdas.dbs means nobody has a table to delete.
-    return status == RewriteStatus::SourceMissing ? 0 : ReportRewrite(status);
+    return status == RewriteStatus::SourceMissing && !FileExists(kPersonalRdaFileName) ? 0 : ReportRewrite(status);
+}
+
+int DropOrphanedPersonalRdas(const char* name) {
+    std::FILE* file = OpenStream(kPersonalRdaFileName, "rb");
+    if (file == nullptr) return 0;
+    NutrientValues unused;
+    bool found = FindPersonalRdas(file, name, unused);
+    std::fclose(file);
+    return found ? DeletePersonalRdas(name) : 0;
 }

@@ -29,6 +29,9 @@ int LoadPersonalRdas(HWND owner);
 int SavePersonalRdas();
 // Removes the personal table of the user `name` from rdas.dbs (nothing when there is none).
 int DeletePersonalRdas(const char* name);
+// Removes a table stored under `name` for a user who is not stored (left by a delete cut short),
+// before a new user of that name is saved. Answers 0, or kStatusFailed (shown) when it stays.
+int DropOrphanedPersonalRdas(const char* name);
 // "RDA SYSTEM: " and the name of gOptions.rdaSystem.
 std::string RdaSystemLine();
 

@@ -16,6 +16,9 @@ constexpr int kFirstField = 300;
 constexpr int kLastField = 335;
 constexpr int kDoneButton = 420;
 constexpr int kTypedCharacters = 4;
+// What four characters show back unchanged; -1 and 0 stand for no allowance.
+constexpr double kMostAllowance = 9999.0;
+constexpr double kNoAllowance = -1.0;
 
 std::string ShownValue(float value) {
     if (value < 10.0f) return FormatText("%1.2f", value);
@@ -35,11 +38,26 @@ void ShowTable(HWND dialog) {
     }
 }
 
-void SaveTypedTable(HWND dialog) {
+bool IsAllowance(double value) { return value == kNoAllowance || (value >= 0.0 && value <= kMostAllowance); }
+
+// Answers whether the table was stored; otherwise gRdas is as it was and the dialog stays.
+bool SaveTypedTable(HWND dialog) {
+    NutrientValues typed = gRdas;
     for (int field = kFirstField; field <= kLastField; ++field) {
-        gRdas[field - kFieldBeforeFirst] = static_cast<float>(ReadNumberField(dialog, field, kTypedCharacters));
+        const double value = ReadNumberField(dialog, field, kTypedCharacters);
+        if (!IsAllowance(value)) {
+            MessageBox(dialog, "Allowances must be between 0 and 9999 (empty, 0 or -1 for none).",
+                       "Quorvin INPUT ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+            SetFocus(GetDlgItem(dialog, field));
+            return false;
+        }
+        typed[field - kFieldBeforeFirst] = static_cast<float>(value);
     }
-    SavePersonalRdas();
+    const NutrientValues loaded = gRdas;
+    gRdas = typed;
+    if (SavePersonalRdas() == 0) return true;
+    gRdas = loaded;
+    return false;
 }
 }  // namespace
 
@@ -49,8 +67,7 @@ BOOL RDASDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/)
     case WM_COMMAND:
         switch (GET_WM_COMMAND_ID(wParam)) {
         case kDoneButton:
-            SaveTypedTable(dialog);
-            EndDialog(dialog, kDoneButton);
+            if (SaveTypedTable(dialog)) EndDialog(dialog, kDoneButton);
             return TRUE;
         case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
         }

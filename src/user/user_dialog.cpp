@@ -1,10 +1,13 @@
 #include "user/user_dialog.h"
 
-#include "platform/windows.h"
+#include <string>
+
 #include "common/dialog_fields.h"
 #include "common/dialogs.h"
 #include "common/printing.h"
 #include "common/text_helpers.h"
+#include "platform/utf8_text.h"
+#include "platform/windows.h"
 #include "user/energy_targets.h"
 #include "user/options.h"
 #include "user/rda_systems.h"
@@ -98,9 +101,19 @@ bool Reject(HWND dialog, const char* message) {
 // Each value is in gUser the moment it is read, accepted or not.
 bool AcceptEntries(HWND dialog) {
     ReadChoices(dialog);
+    const std::string typedName = GetDlgItemText(dialog, kNameField);
     GetDlgItemText(dialog, kNameField, gUser.name, kUserNameSize);
     if (gUser.name[0] == '\0') {
         return Reject(dialog, "First type in a user name.");
+    }
+    // Such a name would list and print as something else than was typed.
+    if (HasControlCharacter(typedName)) {
+        return Reject(dialog, "A user name cannot hold tabs, line breaks or other control characters.");
+    }
+    // The record keeps 39 bytes; the field counts characters, and most letters beyond ASCII take two.
+    if (typedName.size() >= static_cast<std::size_t>(kUserNameSize)) {
+        return Reject(dialog, "The user name is too long: 39 letters fit, and an accented letter or a symbol takes the "
+                              "room of 2 to 4.");
     }
     for (const MeasureCheck& check : kMeasureChecks) {
         float& value = gUser.*check.value;
@@ -130,8 +143,8 @@ void RunCommand(HWND dialog, int command) {
     switch (command) {
     case kWeightGoalsButton: OpenDialog("WEIGHT_GOALS", USERWEIGHTGOALSDIALOGPROC, dialog); break;
     case kDoneButton:
-        SaveUser();
-        EndDialog(dialog, kDoneButton);
+        // Closing would show the user as current although nothing was stored.
+        if (SaveUser() == 0) EndDialog(dialog, kDoneButton);
         break;
     default:
         // For Personal nothing is loaded: the table in memory is printed.

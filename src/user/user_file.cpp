@@ -8,18 +8,38 @@
 #include "platform/windows.h"
 #include "user/energy_targets.h"
 #include "user/rda_systems.h"
+#include "user/save_failure.h"
 #include "user/user_record_bytes.h"
 
 namespace {
 // The old file stands whenever a rewrite did not finish; saying nothing would pass it for saved.
+// Only a user.dbs that is not there at all goes unmentioned: it holds nobody to delete.
 int ReportRewrite(RewriteStatus status) {
     if (status == RewriteStatus::Done) {
         return 0;
     }
-    if (status != RewriteStatus::SourceMissing) {
-        MessageBox(HWND{}, "Error opening temp file.", "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    if (status == RewriteStatus::SourceMissing) {
+        return FileExists(kUserFileName) ? ShowSaveFailure(status, "user.dbs could not be read.") : kStatusFailed;
     }
-    return kStatusFailed;
+    return ShowSaveFailure(status);
+}
+
+// Reads the records of user.dbs, each through `each`, up to the first named `name`.
+bool FindStoredUser(std::string_view name, const std::function<void(const UserRecordBytes&)>& each) {
+    RecordStreamBuffer buffer;
+    std::FILE* file = OpenStream(kUserFileName, "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    buffer.attach(file);
+    UserRecordBytes record;
+    bool found = false;
+    while (!found && ReadUserRecord(file, record)) {
+        if (each) each(record);
+        found = StoredUserName(record) == name;
+    }
+    std::fclose(file);
+    return found;
 }
 
 // Every rewrite of user.dbs, with large buffers on both streams.
@@ -51,6 +71,10 @@ bool CopyReplacingCurrentUser(std::FILE* from, std::FILE* to, UserRecordBytes& r
 }  // namespace
 
 int SaveUser() {
+    // A new user must not inherit a table left behind by a deleted user of the same name.
+    if (!FindStoredUser(gUser.name, {}) && DropOrphanedPersonalRdas(gUser.name) != 0) {
+        return kStatusFailed;
+    }
     return RewriteUsers(true, [](std::FILE* from, std::FILE* to) {
         UserRecordBytes record;
         // A missing file, or one without a single whole record, starts anew with gUser as it is.
@@ -67,24 +91,14 @@ int SaveUser() {
 
 int OpenUser(const char* name) {
     const std::string wanted(name);
-    RecordStreamBuffer buffer;
-    std::FILE* file = OpenStream(kUserFileName, "rb");
-    if (file == nullptr) {
-        return kStatusFailed;
-    }
-    buffer.attach(file);
-    UserRecordBytes record;
-    bool found = false;
-    while (!found && ReadUserRecord(file, record)) {
-        DecodeUser(record, gUser);
-        found = StoredUserName(record) == wanted;
-    }
-    std::fclose(file);
+    const bool found = FindStoredUser(wanted, [](const UserRecordBytes& record) { DecodeUser(record, gUser); });
     return found ? 0 : kStatusFailed;
 }
 
 int DeleteUser(const char* name) {
-    // The records pass through gUser, which may be where the name came from.
+    // The records pass through gUser, which may be where the name came from. The user goes first:
+    // a table left behind when the second rewrite fails or is cut short is dropped before a new
+    // user of that name is stored, whereas a table gone first would take a kept user's RDAs.
     const std::string doomed(name);
     int rewritten = RewriteUsers(false, [&doomed](std::FILE* from, std::FILE* to) {
         UserRecordBytes record;
@@ -97,5 +111,7 @@ int DeleteUser(const char* name) {
     if (rewritten != 0) {
         return kStatusFailed;
     }
-    return DeletePersonalRdas(doomed.c_str());
+    // The user is gone whether or not the table could follow (its failure is shown).
+    DeletePersonalRdas(doomed.c_str());
+    return 0;
 }

@@ -46,9 +46,9 @@ void ActOnSelection(HWND dialog, int command) {
         EndDialog(dialog, command);
         break;
     case kDeleteButton:
-        DeleteUser(name.c_str());
+        // A user that could not be deleted is still stored, so it stays listed.
+        if (DeleteUser(name.c_str()) == 0) ListBox_DeleteString(list, selected);
         gUser.age = kAgeNoSelection;
-        ListBox_DeleteString(list, selected);
         break;
     default:
         gUser.age = kAgeNoUser;

@@ -1,6 +1,8 @@
 #include "user/weight_goals.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "common/text_helpers.h"
 #include "user/calories.h"
@@ -11,6 +13,8 @@
 namespace {
 constexpr double kDaysPerWeek = 7.0;
 constexpr float kLargestGoal = 9.0f;
+// What four typed characters show; a larger figure would be shown back cut.
+constexpr double kMostTypedCalories = 9999.0;
 
 void FollowGoal(WeightGoals& goals, float typedGoal) {
     goals.goal = std::clamp(typedGoal, -kLargestGoal, kLargestGoal);
@@ -57,6 +61,15 @@ void FollowExpenditure(WeightGoals& goals, double typedExpenditure) {
 }
 }  // namespace
 
+const char* OutOfRangeEntry(const TypedGoals& typed, bool goalToo) {
+    if (typed.intake > kMostTypedCalories) return "Calories consumed must be no more than 9999.";
+    if (typed.expenditure > kMostTypedCalories) return "Calories expended must be no more than 9999.";
+    if (goalToo && !(std::fabs(typed.goal) <= kLargestGoal)) {
+        return "Weight change goal must be between -9 and +9 pounds/week.";
+    }
+    return nullptr;
+}
+
 WeightGoals OpeningGoals() {
     WeightGoals goals;
     goals.intake = gUser.targetIntake;
@@ -81,8 +94,10 @@ bool GoalsAgree(const WeightGoals& goals) {
 }
 
 void Recalculate(WeightGoals& goals, const TypedGoals& typed) {
-    // The goal is kept in single precision: a shown "-0.3" must read back as the same goal.
-    auto typedGoal = static_cast<float>(typed.goal);
+    // The goal is kept in single precision: a shown "-0.3" must read back as the same goal. A
+    // typed number beyond any float is as far out of the goal's limits as the largest one.
+    constexpr double kLargestFloat = std::numeric_limits<float>::max();
+    auto typedGoal = static_cast<float>(std::clamp(typed.goal, -kLargestFloat, kLargestFloat));
     if (typedGoal != goals.goal) {
         FollowGoal(goals, typedGoal);
     } else if (typed.intake != goals.intake) {

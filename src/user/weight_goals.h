@@ -20,6 +20,10 @@ struct TypedGoals {
     double expenditure = 0.0;
 };
 
+// The message for the first typed figure outside what its field holds (calories above 9999, a goal
+// beyond 9 pounds a week when `goalToo`), checked before any arithmetic; nullptr when all fit.
+const char* OutOfRangeEntry(const TypedGoals& typed, bool goalToo);
+
 // What the dialog opens with, from gUser, its energy figures and the calories per pound.
 WeightGoals OpeningGoals();
 // Whether intake and expenditure already make the goal exactly.

@@ -46,19 +46,36 @@ void Open(HWND dialog) {
     CheckDlgButton(dialog, kAutocalcBox, autocalcOn ? 1 : 0);
 }
 
-void RecalculateIfAutocalc(HWND dialog) {
-    if (!autocalcOn) {
-        return;
-    }
+TypedGoals ReadTyped(HWND dialog) {
     TypedGoals typed;
     typed.goal = ReadNumberField(dialog, kGoalField, kCalorieFieldLimit);
     typed.intake = ReadNumberField(dialog, kIntakeField, kCalorieFieldLimit);
     typed.expenditure = ReadNumberField(dialog, kExpenditureField, kCalorieFieldLimit);
+    return typed;
+}
+
+// Answers false, after its message, when a typed figure is out of range.
+bool InRange(HWND dialog, const TypedGoals& typed, bool goalToo) {
+    const char* message = OutOfRangeEntry(typed, goalToo);
+    if (message) Warn(dialog, message);
+    return message == nullptr;
+}
+
+// Answers false when the typed figures were refused.
+bool RecalculateIfAutocalc(HWND dialog) {
+    if (!autocalcOn) {
+        return true;
+    }
+    TypedGoals typed = ReadTyped(dialog);
+    if (!InRange(dialog, typed, false)) {
+        return false;
+    }
     Recalculate(workingGoals, typed);
     float goal = workingGoals.goal;
     SetDlgItemText(dialog, kGoalField, goal > 0.0f ? FormatText("+%1.1f", goal) : FormatText("%1.1f", goal));
     ShowNumber(dialog, kIntakeField, workingGoals.intake);
     ShowNumber(dialog, kExpenditureField, workingGoals.expenditure);
+    return true;
 }
 
 void ToggleAutocalc(HWND dialog) {
@@ -76,13 +93,17 @@ void ToggleAutocalc(HWND dialog) {
 }
 
 void Accept(HWND dialog) {
-    auto goal = static_cast<float>(ReadNumberField(dialog, kGoalField, kCalorieFieldLimit));
-    int intake = TruncateToInt(ReadNumberField(dialog, kIntakeField, kCalorieFieldLimit));
+    const TypedGoals typed = ReadTyped(dialog);
+    int intake = TruncateToInt(typed.intake);
     if (intake < 0) {
         Warn(dialog, "Calories consumed must be > 0.");
         return;
     }
-    int expenditure = TruncateToInt(ReadNumberField(dialog, kExpenditureField, kCalorieFieldLimit));
+    if (!InRange(dialog, typed, true)) {
+        return;
+    }
+    auto goal = static_cast<float>(typed.goal);
+    int expenditure = TruncateToInt(typed.expenditure);
     if (TruncateToInt(workingGoals.resting) > expenditure) {
         Warn(dialog, "Calories expended must at least equal your metabolic resting rate.");
         return;
@@ -105,8 +126,7 @@ BOOL USERWEIGHTGOALSDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     switch (GET_WM_COMMAND_ID(wParam)) {
     case IDOK: RecalculateIfAutocalc(dialog); return TRUE;
     case kOkButton:
-        RecalculateIfAutocalc(dialog);
-        Accept(dialog);
+        if (RecalculateIfAutocalc(dialog)) Accept(dialog);
         return TRUE;
     case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;
     case kAutocalcBox: ToggleAutocalc(dialog); return TRUE;

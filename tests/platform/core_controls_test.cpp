@@ -130,6 +130,22 @@ TEST_F(CoreControlsTest, TextLimitCutsTypedTextButNotTextFromTheProgram) {
     EXPECT_EQ(Commands(), (Texts{"command 4 768", "command 4 256", "command 4 768"}));  // change, focus, change
 }
 
+TEST_F(CoreControlsTest, TextLimitCountsCharactersAndBuffersNeverEndInsideOne) {
+    Edit_LimitText(edit, 3);
+    POSTED(PostTyping(edit, "\xC3\xAB\xF0\x9F\x8D\x8E"
+                            "ab"));  // e-diaeresis, an apple, a, b
+    Pump();
+    EXPECT_EQ("\xC3\xAB\xF0\x9F\x8D\x8E"
+              "a",
+              GetWindowText(edit));
+    char buffer[5];
+    EXPECT_EQ(2, GetWindowText(edit, buffer, sizeof buffer)) << "the apple's four bytes do not fit after the e";
+    EXPECT_STREQ("\xC3\xAB", buffer);
+    std::string out;
+    SendMessage(edit, WM_GETTEXT, 2, &out);
+    EXPECT_EQ("", out) << "one byte is half of the e";
+}
+
 TEST_F(CoreControlsTest, ProgramTextChangesNotifyButSelectionAndChecksDoNot) {
     ListBox_AddString(plain, "a");
     SetDlgItemText(dialog, 4, "typed by program");

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -76,8 +77,24 @@ TEST_F(RewriteTest, StreamErrorsFailTheCopyEvenWhenTheStepSaysYes) {
 TEST_F(RewriteTest, AnUnopenableScratchFileIsReported) {
     std::filesystem::create_directory(kScratchFileName);
     EXPECT_EQ(RewriteByCopy(kDatabase, false, AppendRecord(newRecord)), RewriteStatus::ScratchFailed);
+    EXPECT_EQ(RewriteFailureCause(RewriteStatus::ScratchFailed), "A folder stands where the file should be.");
     EXPECT_EQ(WorkingDirectory::Read(kDatabase), oldContent);
     EXPECT_TRUE(std::filesystem::is_directory(kScratchFileName)) << "what stood there is not removed";
+}
+
+TEST_F(RewriteTest, AReadOnlyFolderIsNamedAsTheCause) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    std::filesystem::permissions(".", std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    const RewriteStatus status = RewriteByCopy(kDatabase, false, AppendRecord(newRecord));
+    std::filesystem::permissions(".", std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(status, RewriteStatus::ScratchFailed);
+    EXPECT_EQ(RewriteFailureCause(status), "The system denies access to the folder or the file.");
+    EXPECT_EQ(WorkingDirectory::Read(kDatabase), oldContent);
+}
+
+TEST_F(RewriteTest, AMissingSourceNeedsNoCauseOfItsOwn) {
+    EXPECT_EQ(RewriteByCopy("exerplan.dbs", false, AppendRecord(newRecord)), RewriteStatus::SourceMissing);
+    EXPECT_EQ(RewriteFailureCause(RewriteStatus::SourceMissing), "");
 }
 
 TEST_F(RewriteTest, AScratchFileThatVanishesLeavesTheOldFile) {
@@ -87,6 +104,7 @@ TEST_F(RewriteTest, AScratchFileThatVanishesLeavesTheOldFile) {
         return AppendRecord(newRecord)(from, to);
     };
     EXPECT_EQ(RewriteByCopy(kDatabase, false, copyThenLoseScratch), RewriteStatus::ReplaceFailed);
+    EXPECT_EQ(RewriteFailureCause(RewriteStatus::ReplaceFailed), "The scratch file was removed while it was written.");
     ExpectOldFileStands();
 }
 
@@ -101,6 +119,8 @@ struct StepFault {
     RewriteStep step;
     RewriteStatus status;
     bool newFileInPlace;
+    int error;  // what the failed system call reported
+    const char* cause;
 };
 
 void PrintTo(const StepFault& fault, std::ostream* out) { *out << fault.name; }
@@ -109,26 +129,36 @@ class RewriteFaultTest : public RewriteTest, public ::testing::WithParamInterfac
 
 TEST_P(RewriteFaultTest, AFailedStepLeavesOneWholeFile) {
     const StepFault fault = GetParam();
-    SetRewriteFaultHook([&](RewriteStep step) { return step == fault.step; });
+    SetRewriteFaultHook([&](RewriteStep step) {
+        if (step != fault.step) return false;
+        errno = fault.error;
+        return true;
+    });
     EXPECT_EQ(RewriteByCopy(kDatabase, false, AppendRecord(newRecord)), fault.status);
     EXPECT_EQ(WorkingDirectory::Read(kDatabase), fault.newFileInPlace ? oldContent + newRecord : oldContent);
     EXPECT_FALSE(std::filesystem::exists(kScratchFileName));
+    EXPECT_EQ(RewriteFailureCause(fault.status), fault.cause) << "the cause survives the clean-up after it";
 
     SetRewriteFaultHook({});
     EXPECT_EQ(RewriteByCopy(kDatabase, false, AppendRecord(newRecord)), RewriteStatus::Done)
         << "a failure leaves nothing behind that stops the next rewrite";
 }
 
+const char* const kBusy =
+    "Another copy of the program is saving in this folder and has not finished; try again when it has.";
+
 const StepFault kStepFaults[] = {
-    {"Lock", RewriteStep::Lock, RewriteStatus::Busy, false},
-    {"OpenSource", RewriteStep::OpenSource, RewriteStatus::SourceMissing, false},
-    {"OpenScratch", RewriteStep::OpenScratch, RewriteStatus::ScratchFailed, false},
-    {"Copy", RewriteStep::Copy, RewriteStatus::CopyFailed, false},
-    {"Flush", RewriteStep::Flush, RewriteStatus::ReplaceFailed, false},
-    {"Sync", RewriteStep::Sync, RewriteStatus::ReplaceFailed, false},
-    {"CloseScratch", RewriteStep::CloseScratch, RewriteStatus::ReplaceFailed, false},
-    {"Rename", RewriteStep::Rename, RewriteStatus::ReplaceFailed, false},
-    {"SyncDirectory", RewriteStep::SyncDirectory, RewriteStatus::Done, true},
+    {"Lock", RewriteStep::Lock, RewriteStatus::Busy, false, EWOULDBLOCK, kBusy},
+    {"OpenSource", RewriteStep::OpenSource, RewriteStatus::SourceMissing, false, EACCES,
+     "The system denies access to the folder or the file."},
+    {"OpenScratch", RewriteStep::OpenScratch, RewriteStatus::ScratchFailed, false, EROFS,
+     "The disk is write-protected."},
+    {"Copy", RewriteStep::Copy, RewriteStatus::CopyFailed, false, ENOSPC, "The disk is full."},
+    {"Flush", RewriteStep::Flush, RewriteStatus::ReplaceFailed, false, EDQUOT, "The disk is full."},
+    {"Sync", RewriteStep::Sync, RewriteStatus::ReplaceFailed, false, EIO, "The disk could not be read or written."},
+    {"CloseScratch", RewriteStep::CloseScratch, RewriteStatus::ReplaceFailed, false, ENOSPC, "The disk is full."},
+    {"Rename", RewriteStep::Rename, RewriteStatus::ReplaceFailed, false, EXDEV, "Invalid cross-device link."},
+    {"SyncDirectory", RewriteStep::SyncDirectory, RewriteStatus::Done, true, EIO, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, RewriteFaultTest, ::testing::ValuesIn(kStepFaults),

@@ -165,6 +165,35 @@ TEST_F(RewriteLockTest, ASecondInstanceWaitsForTheFirst) {
     EXPECT_EQ(WorkingDirectory::Read(kDatabase), oldContent + childRecord + parentRecord) << "neither change is lost";
 }
 
+TEST_F(RewriteLockTest, ASecondInstanceWaitsAsLongAsTheFirstKeepsWriting) {
+    // A slow disk: the first save takes five times the wait, but its scratch file keeps growing.
+    constexpr int kSlowWrites = 10;
+    SetRewriteLockWait(std::chrono::milliseconds(200));
+    Pipe locked;
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RewriteStatus status = RewriteByCopy(kDatabase, false, [&](std::FILE* from, std::FILE* to) {
+            locked.signal();
+            bool copied = CopyAll(from, to);
+            for (int i = 0; i < kSlowWrites; ++i) {
+                std::fputs(childRecord.c_str(), to);
+                std::fflush(to);
+                ::usleep(100 * 1000);
+            }
+            return copied;
+        });
+        ::_exit(status == RewriteStatus::Done ? 0 : 1);
+    }
+    ASSERT_TRUE(locked.await());
+
+    EXPECT_EQ(RewriteByCopy(kDatabase, false, AppendRecord(parentRecord)), RewriteStatus::Done);
+    EXPECT_TRUE(FinishedWell(WaitFor(child)));
+    std::string expected = oldContent;
+    for (int i = 0; i < kSlowWrites; ++i) expected += childRecord;
+    EXPECT_EQ(WorkingDirectory::Read(kDatabase), expected + parentRecord);
+}
+
 TEST_F(RewriteLockTest, ASecondInstanceGivesUpAsBusyAndTouchesNothing) {
     Pipe locked;
     Pipe release;
@@ -174,6 +203,8 @@ TEST_F(RewriteLockTest, ASecondInstanceGivesUpAsBusyAndTouchesNothing) {
 
     SetRewriteLockWait(std::chrono::milliseconds(200));
     EXPECT_EQ(RewriteByCopy(kDatabase, false, AppendRecord(parentRecord)), RewriteStatus::Busy);
+    EXPECT_NE(RewriteFailureCause(RewriteStatus::Busy).find("Another copy of the program is saving"),
+              std::string::npos);
     EXPECT_EQ(WorkingDirectory::Read(kDatabase), oldContent);
     EXPECT_TRUE(std::filesystem::exists(kScratchFileName)) << "the other instance's scratch file is left alone";
 

@@ -135,6 +135,54 @@ TEST_F(WeightGoalsDialog, OkRefusesANegativeIntakeBeforeALowExpenditure) {
     ExpectTargets(0, 2061, 0.0f);
 }
 
+// Four characters can hold far more than a calorie figure ("1e30"); such a number is refused before
+// it takes part in any arithmetic, and nothing typed is recomputed or stored.
+struct OutOfRangeCase {
+    const char* what;
+    bool autocalc;  // the stored targets make the goal, so the dialog opens with it on
+    const char* typing;
+    const char* message;
+};
+
+void PrintTo(const OutOfRangeCase& c, std::ostream* out) { *out << c.what; }
+
+class WeightGoalsOutOfRange : public WeightGoalsDialog, public testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(WeightGoalsOutOfRange, IsRefusedWithTheFieldsMessageOnEnterAndOk) {
+    const OutOfRangeCase& c = GetParam();
+    SetTargets(2000, c.autocalc ? 2500 : 2400, -1.0f);
+    const std::string refused = std::string("message \"Quorvin INPUT ERROR\" \"") + c.message +
+                                "\"\nexpect dialog WEIGHT_GOALS\nexpect text 821 \"" +
+                                (std::string(c.typing).find("821") != std::string::npos ? "1e30" : "2000") + "\"\n";
+    std::string script = std::string(c.typing) + "click 190\n" + refused;
+    if (c.autocalc) script = std::string(c.typing) + "key enter\n" + refused + script;
+    EXPECT_TRUE(Runs(script + "click 2\n"));
+    ExpectTargets(2000, c.autocalc ? 2500 : 2400, -1.0f);
+}
+
+const char* const kIntakeTooLarge = "Calories consumed must be no more than 9999.";
+const char* const kExpenditureTooLarge = "Calories expended must be no more than 9999.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, WeightGoalsOutOfRange,
+    testing::Values(OutOfRangeCase{"AutocalcExpenditure", true, "type 822 \"1e30\"\n", kExpenditureTooLarge},
+                    OutOfRangeCase{"AutocalcIntake", true, "type 821 \"1e30\"\n", kIntakeTooLarge},
+                    OutOfRangeCase{"AutocalcFiveDigitExpenditure", true, "type 822 \"1e4\"\n", kExpenditureTooLarge},
+                    OutOfRangeCase{"Intake", false, "type 821 \"1e30\"\n", kIntakeTooLarge},
+                    OutOfRangeCase{"Expenditure", false, "type 822 \"9e99\"\n", kExpenditureTooLarge},
+                    OutOfRangeCase{"Goal", false, "type 820 \"1e30\"\n",
+                                   "Weight change goal must be between -9 and +9 pounds/week."},
+                    OutOfRangeCase{"NegativeGoal", false, "type 820 \"-9.5\"\n",
+                                   "Weight change goal must be between -9 and +9 pounds/week."}),
+    [](const testing::TestParamInfo<OutOfRangeCase>& info) { return std::string(info.param.what); });
+
+TEST_F(WeightGoalsDialog, AHugeTypedGoalIsLimitedLikeAnyOtherWhileAutocalcIsOn) {
+    EXPECT_TRUE(Runs("type 820 \"9e99\"\nkey enter\nexpect text 820 \"+9.0\"\nexpect text 821 \"7650\"\n"
+                     "type 820 \"-9e9\"\nkey enter\nexpect text 820 \"-9.0\"\nexpect text 821 \"0\"\n"
+                     "expect text 822 \"4500\"\nclick 190\n"));
+    ExpectTargets(0, 4500, -9.0f);
+}
+
 TEST_F(WeightGoalsDialog, CancelLeavesTheUserAsItWas) {
     SetTargets(2000, 2500, -1.0f);
     EXPECT_TRUE(Runs("type 820 \"-3\"\nkey enter\nexpect text 821 \"1650\"\nclick 2\n"));

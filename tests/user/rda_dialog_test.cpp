@@ -1,12 +1,14 @@
 // The RDAS dialog, run on its own under the automation driver, and its resource.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 
 #include "drivers/automation/automation_driver.h"
 #include "platform/program.h"
 #include "platform/resource_checks.h"
+#include "platform/rewrite_faults.h"
 #include "platform/windows.h"
 #include "rda_fixture.h"
 #include "resources/quorvin_resources.h"
@@ -87,6 +89,8 @@ TEST_F(RdasDialogTest, DoneReadsFourCharactersOfEachFieldAndSaves) {
         "type 301 \"\"\n"
         "type 302 \"abc\"\n"
         "type 303 \"7.255\"\n"
+        "type 306 \"-1\"\n"
+        "type 335 \"9999\"\n"
         "click 420\n");
     NutrientValues expected = AliceTable();
     expected[1] = 1234.0f;  // 12345
@@ -95,10 +99,42 @@ TEST_F(RdasDialogTest, DoneReadsFourCharactersOfEachFieldAndSaves) {
     expected[4] = 7.25f;    // "7.255"
     expected[5] = 10.0f;    // shown "10.00"
     expected[6] = 100.0f;   // shown "100.0"
-    expected[7] = -3.0f;    // shown "-3.00"
+    expected[7] = -1.0f;    // no allowance
+    expected[36] = 9999.0f;
     EXPECT_EQ(gRdas, expected) << "index 0 keeps the loaded value";
     EXPECT_EQ(WorkingDirectory::Read(kPersonalRdaFileName),
               PersonalRdaBytes("Bob", CountingValues(1.0f)) + PersonalRdaBytes("Alice", expected));
+}
+
+// A number the field cannot show back as typed, or a negative allowance, is refused before any is
+// stored; -1 and 0 mean no allowance.
+TEST_F(RdasDialogTest, DoneRefusesAllowancesOutOfRangeAndKeepsTheTable) {
+    for (const char* typed : {"1e30", "-5", "-0.5", "1e4", "-1e3"}) {
+        WriteAlice();
+        const std::string before = WorkingDirectory::Read(kPersonalRdaFileName);
+        Run("type 306 \"-1\"\ntype 320 \"" + std::string(typed) +
+            "\"\nclick 420\n"
+            "message \"Quorvin INPUT ERROR\" \"Allowances must be between 0 and 9999 (empty, 0 or -1 for none).\"\n"
+            "expect dialog RDAS\nexpect focus 320\nexpect text 320 \"" +
+            typed + "\"\nclick 2\n");
+        EXPECT_EQ(gRdas, AliceTable()) << typed;
+        EXPECT_EQ(WorkingDirectory::Read(kPersonalRdaFileName), before) << typed;
+    }
+}
+
+TEST_F(RdasDialogTest, AFailedSaveKeepsTheDialogAndTheLoadedTable) {
+    WriteAlice();
+    const std::string before = WorkingDirectory::Read(kPersonalRdaFileName);
+    SetRewriteFaultHook([](RewriteStep step) {
+        errno = ENOSPC;
+        return step == RewriteStep::Flush;
+    });
+    Run("type 300 \"2000\"\ntype 306 \"0\"\nclick 420\nmessage \"Quorvin ERROR\" *\nexpect dialog RDAS\nexpect text "
+        "300 \"2000\"\n"
+        "click 2\n");
+    SetRewriteFaultHook({});
+    EXPECT_EQ(gRdas, AliceTable());
+    EXPECT_EQ(WorkingDirectory::Read(kPersonalRdaFileName), before);
 }
 
 TEST_F(RdasDialogTest, CancelKeepsTheLoadedTableAndSavesNothing) {

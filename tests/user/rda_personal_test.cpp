@@ -209,8 +209,10 @@ TEST_P(PersonalRdaScratchFault, SavingAndDeletingReportItAndLeaveTheFileAsItWas)
     EXPECT_EQ(SavePersonalRdas(), kStatusFailed);
     EXPECT_EQ(DeletePersonalRdas("Bob"), kStatusFailed);
     ASSERT_EQ(driver.boxes.size(), 2u);
+    const std::string firstLine = "Error opening temp file.\n";
     for (const ShownBox& box : driver.boxes) {
-        EXPECT_EQ(box.text, "Error opening temp file.");
+        EXPECT_EQ(box.text.substr(0, firstLine.size()), firstLine);
+        EXPECT_GT(box.text.size(), firstLine.size()) << "the cause follows";
         EXPECT_EQ(box.caption, "Quorvin ERROR");
     }
     EXPECT_EQ(ReadRdas(), before);

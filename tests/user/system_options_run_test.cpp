@@ -2,12 +2,15 @@
 // whole program.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
+#include "platform/rewrite_faults.h"
 #include "support/planner_run.h"
-#include "user/options.h"
+#include "support/user_dialog_harness.h"
 #include "support/working_directory.h"
+#include "user/options.h"
 
 namespace {
 using namespace std::string_literals;
@@ -57,6 +60,26 @@ INSTANTIATE_TEST_SUITE_P(
                                kOpenAdult + "command 98\nclick 18\ntype 802 \"1001\"\nclick 420\n"s,
                                "\x00\x40\x7a\x44\x2b\x00\x12\x00"s}),
     [](const testing::TestParamInfo<OptionsRun>& info) { return std::string(info.param.what); });
+
+// The old file stands when the new one cannot be written; the choices still apply for the run.
+TEST(SystemOptionsFile, AFailedSaveSaysWhyKeepsTheFileAndTheDialog) {
+    PlannerDirectory directory;
+    WorkingDirectory::Write(kOptionsFileName, kStoredBytes);
+    SetRewriteFaultHook([](RewriteStep step) {
+        errno = ENOSPC;
+        return step == RewriteStep::CloseScratch;
+    });
+    UserDialogRun run =
+        RunFromMainWindow("command 98\nclick 44\ntype 802 \"2500\"\nclick 420\nmessage \"Quorvin ERROR\" *\n"
+                          "expect dialog GLOBAL_OPTIONS\nexpect text 802 \"2500\"\nclick 2\nexpect menu 44 checked\n",
+                          [] {});
+    SetRewriteFaultHook({});
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "Error opening temp file.\nThe disk is full.");
+    EXPECT_EQ(WorkingDirectory::Read(kOptionsFileName), kStoredBytes);
+    EXPECT_FALSE(std::filesystem::exists("temp8534.912"));
+}
 
 TEST(SystemOptionsFile, SavedChoicesAreTheNextRunsStartingState) {
     PlannerDirectory directory;

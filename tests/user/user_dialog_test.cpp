@@ -4,20 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "platform/files.h"
 #include "common/report.h"
+#include "platform/files.h"
+#include "platform/rewrite_faults.h"
+#include "support/user_dialog_harness.h"
+#include "support/working_directory.h"
 #include "user/energy_targets.h"
 #include "user/options.h"
 #include "user/rdas.h"
 #include "user/user_file.h"
 #include "user/user_record.h"
-#include "support/user_dialog_harness.h"
-#include "support/working_directory.h"
 
 namespace {
 constexpr const char* kInputError = "Quorvin INPUT ERROR";
@@ -128,51 +130,69 @@ const char* const kAgeRange = "Age must be between 11 and 150 years.";
 const char* const kHeightRange = "Height must be between 12 and 99 inches.";
 const char* const kWeightRange = "Weight must be between 10 and 999 pounds.";
 const char* const kFactorRange = "Your personal metabolic rate factor must be between 1 and 99 (50 is typical).";
+const char* const kNameControls = "A user name cannot hold tabs, line breaks or other control characters.";
+const char* const kNameTooLong =
+    "The user name is too long: 39 letters fit, and an accented letter or a symbol takes the room of 2 to 4.";
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+const std::string kDiaeresisE = "\xC3\xAB";
+const std::string kApple = "\xF0\x9F\x8D\x8E";
 
 INSTANTIATE_TEST_SUITE_P(
     UserDialog, AcceptanceSteps,
-    testing::Values(AcceptanceCase{"name empty", With(&Entries::name, ""), "First type in a user name."},
-                    AcceptanceCase{"name before age",
-                                   [] {
-                                       Entries e;
-                                       e.name = "";
-                                       e.age = "";
-                                       return e;
-                                   }(),
-                                   "First type in a user name."},
-                    AcceptanceCase{"age empty", With(&Entries::age, ""), "Type in your Age."},
-                    AcceptanceCase{"age letters", With(&Entries::age, "abc"), "Type in your Age."},
-                    AcceptanceCase{"age 10", With(&Entries::age, "10"), kAgeRange},
-                    AcceptanceCase{"age 11", With(&Entries::age, "11"), nullptr},
-                    AcceptanceCase{"age 150", With(&Entries::age, "150"), nullptr},
-                    AcceptanceCase{"age 151", With(&Entries::age, "151"), kAgeRange},
-                    AcceptanceCase{"age negative", With(&Entries::age, "-20"), kAgeRange},
-                    AcceptanceCase{"age nan is text", With(&Entries::age, "nan"), "Type in your Age."},
-                    AcceptanceCase{"age 1500 reads 150", With(&Entries::age, "1500"), nullptr},
-                    AcceptanceCase{"age before height",
-                                   [] {
-                                       Entries e;
-                                       e.age = "5";
-                                       e.height = "5";
-                                       return e;
-                                   }(),
-                                   kAgeRange},
-                    AcceptanceCase{"height empty", With(&Entries::height, ""), "Type in your height."},
-                    AcceptanceCase{"height 11", With(&Entries::height, "11"), kHeightRange},
-                    AcceptanceCase{"height 12", With(&Entries::height, "12"), nullptr},
-                    AcceptanceCase{"height 99", With(&Entries::height, "99"), nullptr},
-                    AcceptanceCase{"height 100", With(&Entries::height, "100"), kHeightRange},
-                    AcceptanceCase{"weight empty", With(&Entries::weight, ""), "Type in your weight."},
-                    AcceptanceCase{"weight 9", With(&Entries::weight, "9"), kWeightRange},
-                    AcceptanceCase{"weight 10", With(&Entries::weight, "10"), nullptr},
-                    AcceptanceCase{"weight 999", With(&Entries::weight, "999"), nullptr},
-                    AcceptanceCase{"weight 1000 reads 100", With(&Entries::weight, "1000"), nullptr},
-                    AcceptanceCase{"factor empty", With(&Entries::factor, ""), kFactorRange},
-                    AcceptanceCase{"factor 0", With(&Entries::factor, "0"), kFactorRange},
-                    AcceptanceCase{"factor 1", With(&Entries::factor, "1"), nullptr},
-                    AcceptanceCase{"factor 99", With(&Entries::factor, "99"), nullptr},
-                    AcceptanceCase{"factor 100", With(&Entries::factor, "100"), kFactorRange},
-                    AcceptanceCase{"factor fraction", With(&Entries::factor, "1.9"), nullptr}),
+    testing::Values(
+        AcceptanceCase{"name empty", With(&Entries::name, ""), "First type in a user name."},
+        AcceptanceCase{"name before age",
+                       [] {
+                           Entries e;
+                           e.name = "";
+                           e.age = "";
+                           return e;
+                       }(),
+                       "First type in a user name."},
+        AcceptanceCase{"name with a tab", With(&Entries::name, "Ann\tLee"), kNameControls},
+        AcceptanceCase{"name of 19 two-byte letters", With(&Entries::name, Repeated(kDiaeresisE, 19)), nullptr},
+        AcceptanceCase{"name of 20 two-byte letters", With(&Entries::name, Repeated(kDiaeresisE, 20)), kNameTooLong},
+        AcceptanceCase{"name of 39 two-byte letters", With(&Entries::name, Repeated(kDiaeresisE, 39)), kNameTooLong},
+        AcceptanceCase{"name of 9 emoji", With(&Entries::name, Repeated(kApple, 9) + "abc"), nullptr},
+        AcceptanceCase{"name of 10 emoji", With(&Entries::name, Repeated(kApple, 10)), kNameTooLong},
+        AcceptanceCase{"age empty", With(&Entries::age, ""), "Type in your Age."},
+        AcceptanceCase{"age letters", With(&Entries::age, "abc"), "Type in your Age."},
+        AcceptanceCase{"age 10", With(&Entries::age, "10"), kAgeRange},
+        AcceptanceCase{"age 11", With(&Entries::age, "11"), nullptr},
+        AcceptanceCase{"age 150", With(&Entries::age, "150"), nullptr},
+        AcceptanceCase{"age 151", With(&Entries::age, "151"), kAgeRange},
+        AcceptanceCase{"age negative", With(&Entries::age, "-20"), kAgeRange},
+        AcceptanceCase{"age nan is text", With(&Entries::age, "nan"), "Type in your Age."},
+        AcceptanceCase{"age 1500 reads 150", With(&Entries::age, "1500"), nullptr},
+        AcceptanceCase{"age before height",
+                       [] {
+                           Entries e;
+                           e.age = "5";
+                           e.height = "5";
+                           return e;
+                       }(),
+                       kAgeRange},
+        AcceptanceCase{"height empty", With(&Entries::height, ""), "Type in your height."},
+        AcceptanceCase{"height 11", With(&Entries::height, "11"), kHeightRange},
+        AcceptanceCase{"height 12", With(&Entries::height, "12"), nullptr},
+        AcceptanceCase{"height 99", With(&Entries::height, "99"), nullptr},
+        AcceptanceCase{"height 100", With(&Entries::height, "100"), kHeightRange},
+        AcceptanceCase{"weight empty", With(&Entries::weight, ""), "Type in your weight."},
+        AcceptanceCase{"weight 9", With(&Entries::weight, "9"), kWeightRange},
+        AcceptanceCase{"weight 10", With(&Entries::weight, "10"), nullptr},
+        AcceptanceCase{"weight 999", With(&Entries::weight, "999"), nullptr},
+        AcceptanceCase{"weight 1000 reads 100", With(&Entries::weight, "1000"), nullptr},
+        AcceptanceCase{"factor empty", With(&Entries::factor, ""), kFactorRange},
+        AcceptanceCase{"factor 0", With(&Entries::factor, "0"), kFactorRange},
+        AcceptanceCase{"factor 1", With(&Entries::factor, "1"), nullptr},
+        AcceptanceCase{"factor 99", With(&Entries::factor, "99"), nullptr},
+        AcceptanceCase{"factor 100", With(&Entries::factor, "100"), kFactorRange},
+        AcceptanceCase{"factor fraction", With(&Entries::factor, "1.9"), nullptr}),
     [](const testing::TestParamInfo<AcceptanceCase>& info) {
         std::string name = info.param.what;
         for (char& c : name) {
@@ -245,6 +265,38 @@ TEST_F(UserDialogTest, DoneSavesTheUserAndCloses) {
     ASSERT_EQ(OpenUser("Sam"), 0);
     EXPECT_EQ(gUser.age, 30.0f);
     EXPECT_EQ(gUser.weight, 150.0f);
+}
+
+TEST_F(UserDialogTest, ANameBeyondAsciiIsStoredWholeAndReadBack) {
+    Entries entries;
+    entries.name = Repeated(kDiaeresisE, 19) + "x";
+    UserDialogRun run = RunUserInformation(TypeEntries(entries) + "click 190\nexpect main\n", NewUser);
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    gUser = UserRecord{};
+    ASSERT_EQ(OpenUser(entries.name.c_str()), 0);
+    EXPECT_EQ(std::string(gUser.name), entries.name);
+}
+
+TEST_F(UserDialogTest, AFailedSaveKeepsTheDialogOpenWithWhatWasTyped) {
+    int rewrites = 0;
+    SetRewriteFaultHook([&](RewriteStep step) {
+        if (step == RewriteStep::Lock) ++rewrites;
+        errno = ENOSPC;
+        return rewrites == 1 && step == RewriteStep::Flush;
+    });
+    Entries entries;
+    entries.name = "Sam";
+    UserDialogRun run =
+        RunUserInformation(TypeEntries(entries) + "click 190\nmessage \"Quorvin ERROR\" *\n"
+                                                  "expect dialog USERINFORMATION\nexpect text 199 \"Sam\"\n"
+                                                  "expect text 162 \"150\"\nclick 190\nexpect main\n",
+                           NewUser);
+    SetRewriteFaultHook({});
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "Error opening temp file.\nThe disk is full.");
+    EXPECT_EQ(run.dialogResult, 190) << "the second Done saved and closed";
+    ASSERT_EQ(OpenUser("Sam"), 0);
 }
 
 TEST_F(UserDialogTest, RejectedEntriesNeitherSaveNorOpenTheWeightGoals) {

@@ -3,17 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/rewrite_faults.h"
+#include "support/typical_user.h"
+#include "support/user_dialog_harness.h"
+#include "support/working_directory.h"
 #include "user/energy_targets.h"
 #include "user/user_record_bytes.h"
-#include "support/user_dialog_harness.h"
-#include "support/typical_user.h"
-#include "support/working_directory.h"
 
 namespace {
 using namespace std::string_literals;
@@ -114,7 +119,8 @@ TEST_F(UserFileTest, SavingAStoredUserReplacesItInPlaceAndANewOneIsAppended) {
     WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B"), TypicalUser("C")}));
     gUser = TypicalUser("B", 44.0f);
     ASSERT_EQ(SaveUser(), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A"), TypicalUser("B", 44.0f), TypicalUser("C")}));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName),
+              FileOf({TypicalUser("A"), TypicalUser("B", 44.0f), TypicalUser("C")}));
 
     gUser = TypicalUser("D");
     ASSERT_EQ(SaveUser(), 0);
@@ -122,10 +128,12 @@ TEST_F(UserFileTest, SavingAStoredUserReplacesItInPlaceAndANewOneIsAppended) {
 }
 
 TEST_F(UserFileTest, LaterRecordsOfTheSameNameAreDropped) {
-    WorkingDirectory::Write(kUserFileName, FileOf({TypicalUser("A"), TypicalUser("B"), TypicalUser("A"), TypicalUser("C")}));
+    WorkingDirectory::Write(kUserFileName,
+                            FileOf({TypicalUser("A"), TypicalUser("B"), TypicalUser("A"), TypicalUser("C")}));
     gUser = TypicalUser("A", 60.0f);
     ASSERT_EQ(SaveUser(), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A", 60.0f), TypicalUser("B"), TypicalUser("C")}));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName),
+              FileOf({TypicalUser("A", 60.0f), TypicalUser("B"), TypicalUser("C")}));
 }
 
 TEST_F(UserFileTest, NamesAreComparedExactlyAndThirtyNineCharactersFit) {
@@ -233,7 +241,7 @@ TEST_F(UserFileTest, GarbageRecordsAreCarriedAlongUntouched) {
     EXPECT_EQ(WorkingDirectory::Read(kUserFileName), garbage + Bytes(gUser));
 }
 
-// The rewrite's failures are shown; the old file stands.
+// The rewrite's failures are shown with their cause; the old file stands.
 class UserFileFailureTest : public UserFileTest {
 protected:
     void SetUp() override {
@@ -243,30 +251,98 @@ protected:
         WorkingDirectory::Write(kUserFileName, original);
         WorkingDirectory::Write(kRdaFileName, RdaRecord("A", 'a'));
     }
-    // Runs `action` from the main window with the scratch file refused.
-    static UserDialogRun RunWithoutScratch(const std::function<void()>& action, const std::string& script) {
-        SetRewriteFaultHook([](RewriteStep step) { return step == RewriteStep::OpenScratch; });
-        return RunFromMainWindow(script, action);
+    // Makes the `nth` rewrite from now on (1 the next one) fail at `failing` with `error`.
+    static void FailRewrite(int nth, RewriteStep failing, int error) {
+        auto locks = std::make_shared<int>(0);
+        SetRewriteFaultHook([=](RewriteStep step) {
+            if (step == RewriteStep::Lock) ++*locks;
+            if (*locks != nth || step != failing) return false;
+            errno = error;
+            return true;
+        });
+    }
+    // Runs `action` from the main window; each message box shown is answered.
+    static UserDialogRun RunShowingErrors(const std::function<void()>& action, int boxes = 1) {
+        std::string script;
+        for (int i = 0; i < boxes; ++i) script += "message \"Quorvin ERROR\" *\n";
+        return RunFromMainWindow(script + "expect main\n", action);
     }
     const std::string original = FileOf({TypicalUser("A"), TypicalUser("B")});
 };
 
-TEST_F(UserFileFailureTest, DeletingWithoutAScratchFileSaysSoAndKeepsBothFiles) {
-    UserDialogRun run = RunWithoutScratch([] { DeleteUser("A"); },
-                                          "message \"Quorvin ERROR\" \"Error opening temp file.\"\nexpect main\n");
+TEST_F(UserFileFailureTest, DeletingWithoutAScratchFileSaysWhyAndKeepsBothFiles) {
+    FailRewrite(1, RewriteStep::OpenScratch, EACCES);
+    int answer = 0;
+    UserDialogRun run = RunShowingErrors([&] { answer = DeleteUser("A"); });
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(answer, kStatusFailed);
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "Error opening temp file.\nThe system denies access to the folder or the file.");
     EXPECT_EQ(WorkingDirectory::Read(kUserFileName), original);
     EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("A", 'a'));
 }
 
-TEST_F(UserFileFailureTest, SavingWithoutAScratchFileSaysSoRatherThanPassingForSaved) {
-    UserDialogRun run = RunWithoutScratch(
-        [] {
-            gUser = TypicalUser("C");
-            SaveUser();
-        },
-        "message \"Quorvin ERROR\" \"Error opening temp file.\"\nexpect main\n");
+TEST_F(UserFileFailureTest, SavingOntoAFullDiskSaysSoRatherThanPassingForSaved) {
+    FailRewrite(1, RewriteStep::Flush, ENOSPC);
+    int answer = 0;
+    UserDialogRun run = RunShowingErrors([&] {
+        gUser = TypicalUser("A", 55.0f);
+        answer = SaveUser();
+    });
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(answer, kStatusFailed);
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "Error opening temp file.\nThe disk is full.");
+    EXPECT_EQ(run.messages[0].caption, "Quorvin ERROR");
     EXPECT_EQ(WorkingDirectory::Read(kUserFileName), original);
+}
+
+TEST_F(UserFileFailureTest, AnUnreadableUserFileIsNamed) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads unreadable files";
+    std::filesystem::permissions(kUserFileName, std::filesystem::perms::none);
+    int answer = 0;
+    UserDialogRun run = RunShowingErrors([&] { answer = DeleteUser("A"); });
+    std::filesystem::permissions(kUserFileName, std::filesystem::perms::owner_all);
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(answer, kStatusFailed);
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "user.dbs could not be read.\nThe system denies access to the folder or the file.");
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), original);
+}
+
+// A delete whose second rewrite does not happen leaves the user's table behind in rdas.dbs.
+TEST_F(UserFileFailureTest, ATableLeftByACutShortDeleteIsNeverGivenToANewUserOfThatName) {
+    WorkingDirectory::Write(kRdaFileName, RdaRecord("A", 'a') + RdaRecord("B", 'b'));
+    FailRewrite(2, RewriteStep::Lock, EWOULDBLOCK);
+    int answer = kStatusFailed;
+    UserDialogRun run = RunShowingErrors([&] { answer = DeleteUser("B"); });
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(answer, 0) << "the user is gone";
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"A"}));
+    ASSERT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("A", 'a') + RdaRecord("B", 'b'));
+
+    SetRewriteFaultHook(nullptr);
+    gUser = TypicalUser("A", 31.0f);
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("A", 'a') + RdaRecord("B", 'b'))
+        << "a stored user's save leaves every table";
+    gUser = TypicalUser("B", 62.0f);
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("A", 'a'));
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(UserFileFailureTest, ANewUserIsNotStoredWhileAnOldTableOfTheNameCannotBeDropped) {
+    WorkingDirectory::Write(kRdaFileName, RdaRecord("A", 'a') + RdaRecord("C", 'c'));
+    FailRewrite(1, RewriteStep::Rename, EIO);
+    int answer = 0;
+    UserDialogRun run = RunShowingErrors([&] {
+        gUser = TypicalUser("C");
+        answer = SaveUser();
+    });
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(answer, kStatusFailed);
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), original);
+    EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("A", 'a') + RdaRecord("C", 'c'));
 }
 }  // namespace

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "platform/files.h"
-#include "user/user_file.h"
-#include "user/user_record_bytes.h"
+#include "platform/rewrite_faults.h"
 #include "support/user_dialog_harness.h"
 #include "support/working_directory.h"
+#include "user/user_file.h"
+#include "user/user_record_bytes.h"
 
 namespace {
 std::string StoredUser(const std::string& name, float age) {
@@ -74,6 +75,15 @@ TEST_F(UserOpenDialogTest, DeleteRemovesTheUserAtOnceAndTheDialogStaysOpen) {
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(WorkingDirectory::Read(kUserFileName), StoredUser("zoe", 20.0f) + StoredUser("amy", 30.0f));
     EXPECT_STREQ(gUser.name, "zoe");
+}
+
+TEST_F(UserOpenDialogTest, AFailedDeleteKeepsTheEntryAndTheFile) {
+    SetRewriteFaultHook([](RewriteStep step) { return step == RewriteStep::OpenScratch; });
+    UserDialogRun run = RunUserOpen("select 100 \"Bob\"\nclick 102\nmessage \"Quorvin ERROR\" *\n"
+                                    "expect dialog USER_OPEN\nexpect list 100 \"amy\" \"Bob\" \"zoe\"\n");
+    SetRewriteFaultHook({});
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), stored);
 }
 
 TEST_F(UserOpenDialogTest, DeleteLeavesNoSelectionMarked) {

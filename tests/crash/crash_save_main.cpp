@@ -1,0 +1,210 @@
+// One save of the planner's databases in the working directory, for the crash-safety test to kill
+// at each of its system calls: `crash_save setup` writes the files as they were, then
+// `crash_save KIND` saves once (KIND: user, delete, rdas, options, reuse, plan, plandelete, day,
+// recipe, newfood). The save's first system
+// call is the one after getppid, which nothing else here calls.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "addfoods/new_food.h"
+#include "addfoods/new_food_file.h"
+#include "plans/plan_files.h"
+#include "plans/plan_record_bytes.h"
+#include "platform/driver.h"
+#include "platform/fake_driver.h"
+#include "recipes/recipe_file.h"
+#include "recipes/recipe_record.h"
+#include "recipes/recipe_table.h"
+#include "user/options.h"
+#include "user/personal_rda_record.h"
+#include "user/rda_systems.h"
+#include "user/rdas.h"
+#include "user/user_file.h"
+#include "user/user_record.h"
+#include "user/user_record_bytes.h"
+
+namespace {
+// A failure must show in the exit status, not wait for an answer.
+class FailingDriver : public FakeDriver {
+public:
+    int messageBox(HWND, std::string_view text, std::string_view, UINT) override {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+        std::_Exit(3);
+    }
+};
+
+void Become(const char* name, float age) {
+    gUser = UserRecord{};
+    std::strncpy(gUser.name, name, sizeof gUser.name - 1);
+    gUser.age = age;
+    gUser.height = 66.0f;
+    gUser.weight = 140.0f;
+    gUser.metabolicFactor = 50;
+    gUser.frameSize = FrameMedium;
+    gUser.category = CategoryFemale;
+    gUser.activity = ActivityLight;
+    gUser.targetIntake = 2000;
+    gUser.targetExpenditure = 2200;
+}
+
+int SaveTable(const char* name, float fill) {
+    Become(name, 40.0f);
+    gRdas.fill(fill);
+    return SavePersonalRdas();
+}
+
+// Enough users and tables that each file is copied in several writes, so that a kill can come
+// between them. Written directly: a save per user would take minutes.
+constexpr int kFillerUsers = 1200;
+
+bool WriteOldDatabases() {
+    std::FILE* users = std::fopen(kUserFileName, "wb");
+    std::FILE* tables = std::fopen(kPersonalRdaFileName, "wb");
+    bool written = users && tables;
+    for (int i = 0; written && i < kFillerUsers; ++i) {
+        const std::string name = i == kFillerUsers / 2   ? "Bea"
+                                 : i == kFillerUsers - 1 ? "Cleo"
+                                                         : "User " + std::to_string(i);
+        Become(name.c_str(), 30.0f + static_cast<float>(i % 50));
+        written = WriteUserRecord(users, EncodeUser(gUser));
+        if (i % 3 == 0 || name == "Bea") {
+            PersonalRdaRecord table;
+            std::memcpy(table.name, gUser.name, sizeof table.name);
+            table.values.fill(static_cast<float>(i));
+            written = written && WritePersonalRda(tables, table);
+        }
+    }
+    if (users) written = std::fclose(users) == 0 && written;
+    if (tables) written = std::fclose(tables) == 0 && written;
+    return written;
+}
+
+constexpr int kStoredPlans = 20;  // 120 kB: several writes of the copy
+
+void MakePlan(const std::string& name, int rows) {
+    gPlan = PlanRecord{};
+    std::strncpy(gPlan.name, name.c_str(), sizeof gPlan.name - 1);
+    gPlan.rowCount = static_cast<std::int16_t>(rows);
+    for (int row = 0; row < rows; ++row) {
+        std::snprintf(gPlan.rowText[row], sizeof gPlan.rowText[row], "Food %d", row);
+        gPlan.unitCalories[row] = static_cast<float>(10 * row);
+        std::snprintf(gPlan.amount[row][0], sizeof gPlan.amount[row][0], "%d", row % 10);
+    }
+}
+
+bool WriteOldPlans() {
+    std::FILE* plans = std::fopen(kMealPlanFileName, "wb");
+    bool written = plans != nullptr;
+    for (int i = 0; written && i < kStoredPlans; ++i) {
+        MakePlan("Week " + std::to_string(i), 5 + i);
+        PlanRecordBytes bytes;
+        EncodePlan(gPlan, bytes);
+        written = WritePlanRecord(plans, bytes);
+    }
+    if (plans) written = std::fclose(plans) == 0 && written;
+    gPlanKind = DayMealPlan;
+    MakePlan(kDayMealPlanName, 3);
+    return written && SaveDayPlan() == 0;
+}
+
+constexpr int kStoredRecipes = 40;  // 90 kB
+constexpr int kStoredNewFoods = 6;
+
+void MakeRecipe(const std::string& name, int ingredients) {
+    ClearRecipe();
+    std::strncpy(gRecipe.name, name.c_str(), sizeof gRecipe.name - 1);
+    gRecipe.ingredientCount = static_cast<std::int16_t>(ingredients);
+    gRecipe.serves = 4;
+    for (int i = 0; i < ingredients; ++i) {
+        std::snprintf(gRecipe.ingredientText[i], sizeof gRecipe.ingredientText[i], "Ingredient %d", i);
+        std::snprintf(gRecipe.units[i], sizeof gRecipe.units[i], "%d", i + 1);
+    }
+    std::snprintf(gRecipe.notes, sizeof gRecipe.notes, "Stir %d times.\r\n", ingredients);
+}
+
+void MakeNewFood(const std::string& name) {
+    ClearNewFood();
+    std::strncpy(gNewFood.name, name.c_str(), sizeof gNewFood.name - 1);
+    std::strncpy(gNewFood.servingSize, "1 cup", sizeof gNewFood.servingSize - 1);
+    for (std::size_t i = 1; i < kNutrientCount; ++i) std::snprintf(gNewFood.storedValue[i], kStoredValueSize, "%zu", i);
+}
+
+bool WriteOldRecipesAndFoods() {
+    std::FILE* recipes = std::fopen(kRecipeFileName, "wb");
+    bool written = recipes != nullptr;
+    for (int i = 0; written && i < kStoredRecipes; ++i) {
+        MakeRecipe("Recipe " + std::to_string(i), i % kRecipeIngredientsFilled);
+        written = WriteRecipeRecord(recipes);
+    }
+    if (recipes) written = std::fclose(recipes) == 0 && written;
+    for (int i = 0; written && i < kStoredNewFoods; ++i) {
+        MakeNewFood("FOOD " + std::to_string(i));
+        written = SaveNewFood() == 0;
+    }
+    return written;
+}
+
+int Setup() {
+    if (!WriteOldDatabases() || !WriteOldPlans() || !WriteOldRecipesAndFoods()) return 1;
+    gOptions = Options{};
+    return SaveOptions();
+}
+
+int Save(std::string_view kind) {
+    if (kind == "user") {
+        Become("Dora", 51.0f);
+        return SaveUser();
+    }
+    if (kind == "delete") return DeleteUser("Bea");
+    if (kind == "rdas") return SaveTable("Cleo", 9.0f);
+    if (kind == "options") {
+        gOptions.caloriesPerPound = 3000.0f;
+        gOptions.database = kDatabaseProfessional;
+        gOptions.rdaSystem = RdaBritish;
+        return SaveOptions();
+    }
+    if (kind == "plan") {
+        gPlanKind = WeekMealPlan;
+        MakePlan("Week 7", 40);
+        return SavePlan();
+    }
+    if (kind == "plandelete") {
+        gPlanKind = WeekMealPlan;
+        return DeletePlan("Week 12");
+    }
+    if (kind == "day") {
+        gPlanKind = DayMealPlan;
+        MakePlan(kDayMealPlanName, 12);
+        return SaveDayPlan();
+    }
+    if (kind == "recipe") {
+        MakeRecipe("Recipe 9", 30);
+        return SaveRecipe();
+    }
+    if (kind == "newfood") {
+        MakeNewFood("FOOD 3");
+        std::snprintf(gNewFood.storedValue[1], kStoredValueSize, "%d", 250);
+        return SaveNewFood();
+    }
+    // A new user of a deleted user's name.
+    if (kind == "reuse") {
+        Become("Bea", 22.0f);
+        return SaveUser();
+    }
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 2;
+    FailingDriver driver;
+    SetDriver(&driver);
+    const std::string_view kind = argv[1];
+    if (kind == "setup") return Setup() == 0 ? 0 : 1;
+    ::getppid();
+    return Save(kind) == 0 ? 0 : 1;
+}
