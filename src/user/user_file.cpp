@@ -76,14 +76,16 @@ int SaveUser() {
         return kStatusFailed;
     }
     return RewriteUsers(true, [](std::FILE* from, std::FILE* to) {
-        UserRecordBytes record;
-        // A missing file, or one without a single whole record, starts anew with gUser as it is.
-        if (!ReadUserRecord(from, record)) {
-            return WriteUserRecord(to, EncodeUser(gUser));
-        }
+        // Unset targets become the recommended intake for the first user too: kept at -1 they
+        // would stand as the target in the plan editors, the reports and the weight graph.
         if (gUser.targetIntake == -1) {
             gUser.targetIntake = RecommendedIntake();
             gUser.targetExpenditure = gUser.targetIntake;
+        }
+        UserRecordBytes record;
+        // A missing file, or one without a single whole record, starts anew with gUser alone.
+        if (!ReadUserRecord(from, record)) {
+            return WriteUserRecord(to, EncodeUser(gUser));
         }
         return CopyReplacingCurrentUser(from, to, record);
     });

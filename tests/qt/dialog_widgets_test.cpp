@@ -144,6 +144,27 @@ TEST_F(DialogWidgets, TypedTextReachesTheModelWithEnChangeCutToTheLimit) {
     EXPECT_TRUE(saw(IDOK, BN_CLICKED));
 }
 
+TEST_F(DialogWidgets, AnAltLetterThatIsNoMnemonicTypesNothingIntoAField) {
+    desktop.then([&] {
+        QLineEdit* edit = control<QLineEdit>(kEdit);
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        for (Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, modifiers, QStringLiteral("z"));
+            QCoreApplication::sendEvent(edit, &press);
+        }
+        EXPECT_EQ(edit->text(), "start");
+        TypeText(edit, "ab");
+    });
+    desktop.then([&] {
+        EXPECT_EQ(GetDlgItemText(dialog(), kEdit), "ab");
+        ClickWidget(control<QPushButton>(IDCANCEL));
+    });
+    EXPECT_EQ(run(), 8);
+}
+
 // Tabbing into a field selects its text, so typing replaces it, as in Windows dialogs: the model
 // changes that follow the move (focus notifications, a state shown again) must keep the selection.
 TEST_F(DialogWidgets, AFieldKeepsTheSelectionATabMadeWhenTheModelChanges) {

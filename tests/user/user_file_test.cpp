@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -61,7 +62,7 @@ protected:
     WorkingDirectory directory;
 };
 
-TEST_F(UserFileTest, TheFirstUserIsWrittenFieldByFieldAsItsOnlyRecordWithTargetsUnset) {
+TEST_F(UserFileTest, TheFirstUserIsWrittenFieldByFieldAsItsOnlyRecord) {
     gUser = UserRecord{};
     std::strcpy(gUser.name, "Ann");
     gUser.age = 30.0f;
@@ -72,7 +73,7 @@ TEST_F(UserFileTest, TheFirstUserIsWrittenFieldByFieldAsItsOnlyRecordWithTargets
     gUser.category = CategoryFemale;
     gUser.activity = ActivityModerate;
     gUser.weightGoal = -1.5f;
-    gUser.targetIntake = -1;
+    gUser.targetIntake = 1800;
     gUser.targetExpenditure = 2400;
     ASSERT_EQ(SaveUser(), 0);
     const std::string expected = "Ann"s + std::string(37, '\0') +
@@ -81,18 +82,24 @@ TEST_F(UserFileTest, TheFirstUserIsWrittenFieldByFieldAsItsOnlyRecordWithTargets
                                  "\x00\x00\x16\x43"  // weight 150.0
                                  "\x32\x00\x01\x00\x01\x00\x02\x00"
                                  "\x00\x00\xc0\xbf"  // goal -1.5
-                                 "\xff\xff\x60\x09"s;
+                                 "\x08\x07\x60\x09"s;  // targets 1800 and 2400
     EXPECT_EQ(WorkingDirectory::Read(kUserFileName), expected);
-    EXPECT_EQ(gUser.targetIntake, -1);
 }
 
-TEST_F(UserFileTest, AFileShorterThanOneRecordStartsAnewWithTheUserUnchanged) {
-    WorkingDirectory::Write(kUserFileName, std::string(67, 'x'));
-    gUser = TypicalUser("Ann");
-    gUser.targetIntake = -1;
-    ASSERT_EQ(SaveUser(), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), Bytes(gUser));
-    EXPECT_EQ(gUser.targetIntake, -1);
+// The first user saved gets the recommended intake for unset targets as every later one does,
+// rather than -1 standing as the target in the plan editors and reports.
+TEST_F(UserFileTest, AMissingOrTooShortFileStartsAnewWithUnsetTargetsFilled) {
+    for (bool shortFile : {false, true}) {
+        std::remove(kUserFileName);
+        if (shortFile) WorkingDirectory::Write(kUserFileName, std::string(67, 'x'));
+        gUser = TypicalUser("Ann");  // 150 pounds, moderate, male: 21 x 150
+        gUser.targetIntake = -1;
+        gUser.targetExpenditure = -1;
+        ASSERT_EQ(SaveUser(), 0);
+        EXPECT_EQ(gUser.targetIntake, 3150) << shortFile;
+        EXPECT_EQ(gUser.targetExpenditure, 3150) << shortFile;
+        EXPECT_EQ(WorkingDirectory::Read(kUserFileName), Bytes(gUser)) << shortFile;
+    }
 }
 
 TEST_F(UserFileTest, SavingIntoAnExistingFileFillsUnsetTargetsWithTheRecommendedIntake) {

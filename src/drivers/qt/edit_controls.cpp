@@ -19,6 +19,17 @@ QString ToDisplayLines(const std::string& text) {
     return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// Disabled fields hold the plan rows' and ingredients' names: greyed, but still easy to read.
+void KeepDisabledTextReadable(QWidget* edit) {
+    QPalette palette = edit->palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor greyed((2 * text.red() + base.red()) / 3, (2 * text.green() + base.green()) / 3,
+                        (2 * text.blue() + base.blue()) / 3);
+    palette.setColor(QPalette::Disabled, QPalette::Text, greyed);
+    edit->setPalette(palette);
+}
+
 std::string ToModelLines(const QString& text) {
     return ToStdString(QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
@@ -31,6 +42,7 @@ LineEditControl::LineEditControl(const WindowState& state, QWidget* parent, Inpu
     edit_->setAlignment(AlignmentOf(state.style));
     edit_->setReadOnly(state.style & ES_READONLY);
     edit_->setFrame(true);
+    KeepDisabledTextReadable(edit_);
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
         const WindowState* state = model();
         std::string typed = ToStdString(text);

@@ -13,6 +13,16 @@
 #include "platform/input.h"
 #include "platform/windows.h"
 
+namespace {
+// Alt with a printable key, AltGr's characters (Ctrl+Alt on some layouts) left alone. A mnemonic's
+// shortcut takes its press before the control sees it.
+bool IsUnclaimedAltLetter(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !key.text().isEmpty() &&
+           key.text().at(0).isPrint();
+}
+}  // namespace
+
 TopLevelWindow::TopLevelWindow(HWND handle, InputTracker& input) : handle_(handle), input_(input) {
     installEventFilter(this);
 }
@@ -136,6 +146,10 @@ bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         showDefaultButton();
+    }
+    if (event->type() == QEvent::KeyPress && IsUnclaimedAltLetter(*static_cast<QKeyEvent*>(event))) {
+        // An Alt+letter that no mnemonic took: in a Windows dialog it types nothing.
+        return true;
     }
     if (event->type() == QEvent::KeyPress && takesDialogKeys()) {
         auto* key = static_cast<QKeyEvent*>(event);
