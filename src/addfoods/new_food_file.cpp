@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "addfoods/new_food.h"
+#include "common/save_failure.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"
@@ -84,9 +85,7 @@ int Open_NewFood(std::string_view name) {
 int DeleteNewFood(std::string name) {
     name = UpperCase(std::move(name));
     const RewriteStatus status = RemoveFoodLines(kNewFoodFileName, name);
-    if (status == RewriteStatus::Done) return 0;
-    return Refuse(status == RewriteStatus::SourceMissing ? "Error opening new foods database."
-                                                         : "Error opening temp file.");
+    return ReportRewrite(status, "Error opening new foods database.");
 }
 
 std::string NewFoodLine() {
@@ -110,7 +109,5 @@ int SaveNewFood() {
     }
     CopyInto(gFoodString, line);
     const RewriteStatus status = StoreFoodLine(kNewFoodFileName, line);
-    if (status == RewriteStatus::Done) return 0;
-    return Refuse(status == RewriteStatus::SourceMissing ? "Error opening ADDITIONAL FOODS file."
-                                                         : "Error opening temp file.");
+    return ReportRewrite(status, "Error opening ADDITIONAL FOODS file.");
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 
+#include "common/save_failure.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_record.h"
 #include "plans/exercise_list.h"
@@ -20,14 +21,7 @@ constexpr std::size_t kExerciseNameBlanks = 2;
 void ShowPlanError(const char* text) { MessageBox(HWND{}, text, kErrorCaption, MB_ICONEXCLAMATION | MB_TASKMODAL); }
 
 // The old file stands whenever a rewrite did not finish; saying nothing would pass it for saved.
-int ReportWeekRewrite(RewriteStatus status) {
-    switch (status) {
-    case RewriteStatus::Done: return 0;
-    case RewriteStatus::SourceMissing: ShowPlanError("PLAN file not found"); break;
-    default: ShowPlanError("Error opening temp file."); break;
-    }
-    return kStatusFailed;
-}
+int ReportWeekRewrite(RewriteStatus status) { return ReportRewrite(status, "PLAN file not found"); }
 
 int RewriteWeekPlans(bool createIfMissing, const std::function<bool(std::FILE* from, std::FILE* to)>& copy) {
     RecordStreamBuffer fromBuffer, toBuffer;
@@ -154,7 +148,7 @@ int SaveDayPlan() {
     case RewriteStatus::Done: return 0;
     case RewriteStatus::ScratchFailed:
     case RewriteStatus::SourceMissing: ShowPlanError("PLAN file not found"); break;
-    default: ShowPlanError("Error in saving plan. Check disk."); break;
+    default: return ShowSaveFailure(status, "Error in saving plan. Check disk.");
     }
     return kStatusFailed;
 }

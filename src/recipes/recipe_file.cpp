@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/save_failure.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_store.h"
@@ -21,11 +22,6 @@ constexpr std::size_t kCopyBufferSize = 64 * 1024;
 int Failed(std::string_view message) {
     ShowRecipeError(message);
     return kStatusFailed;
-}
-
-int Reported(RewriteStatus status, std::string_view missingMessage) {
-    if (status == RewriteStatus::Done) return 0;
-    return Failed(status == RewriteStatus::SourceMissing ? missingMessage : "Error opening temp file.");
 }
 
 // Copies every whole record, handing each head to `keep` first; a damaged rest is left behind.
@@ -101,19 +97,19 @@ int OpenRecipe(std::string_view name) {
 int SaveRecipe() {
     SanitiseField(gRecipe.name);
     const std::string name(gRecipe.name);
-    return Reported(RewriteRecipes(true,
-                                   [&](std::FILE* from, std::FILE* to) {
-                                       bool replaced = false;
-                                       bool written = true;
-                                       const bool copied = CopyRecipes(from, to, [&](const RecipeHead& head) {
-                                           if (head.name() != name) return true;
-                                           written = written && WriteRecipeRecord(to);
-                                           replaced = true;
-                                           return false;
-                                       });
-                                       return copied && written && (replaced || WriteRecipeRecord(to));
-                                   }),
-                    "Error opening RECIPE file.");
+    return ReportRewrite(RewriteRecipes(true,
+                                        [&](std::FILE* from, std::FILE* to) {
+                                            bool replaced = false;
+                                            bool written = true;
+                                            const bool copied = CopyRecipes(from, to, [&](const RecipeHead& head) {
+                                                if (head.name() != name) return true;
+                                                written = written && WriteRecipeRecord(to);
+                                                replaced = true;
+                                                return false;
+                                            });
+                                            return copied && written && (replaced || WriteRecipeRecord(to));
+                                        }),
+                         "Error opening RECIPE file.");
 }
 
 int DeleteRecipe(std::string name) {
@@ -121,9 +117,9 @@ int DeleteRecipe(std::string name) {
     // line without its recipe could never be deleted.
     const RewriteStatus lineRemoved = RemoveFoodLines(kRecipeFoodFileName, UpperCase(name));
     if (lineRemoved != RewriteStatus::Done && lineRemoved != RewriteStatus::SourceMissing) {
-        return Reported(lineRemoved, "");
+        return ReportRewrite(lineRemoved, "");
     }
-    const int removed = Reported(
+    const int removed = ReportRewrite(
         RewriteRecipes(false,
                        [&](std::FILE* from, std::FILE* to) {
                            return CopyRecipes(from, to, [&](const RecipeHead& head) { return head.name() != name; });

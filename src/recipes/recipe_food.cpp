@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "common/save_failure.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
@@ -60,8 +61,5 @@ int SaveRecipeFood() {
     line += "\r\n";
     CopyInto(gFoodString, line);
     const RewriteStatus status = StoreFoodLine(kRecipeFoodFileName, line);
-    if (status == RewriteStatus::Done) return 0;
-    ShowRecipeError(status == RewriteStatus::SourceMissing ? "Error opening RECIFOOD file."
-                                                           : "Error opening temp file.");
-    return kStatusFailed;
+    return ReportRewrite(status, "Error opening RECIFOOD file.");
 }

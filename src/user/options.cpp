@@ -3,7 +3,7 @@
 #include "common/little_endian.h"
 #include "platform/files.h"
 #include "platform/rewrite.h"
-#include "user/save_failure.h"
+#include "common/save_failure.h"
 
 Options gOptions;
 

@@ -12,7 +12,7 @@
 #include "user/personal_rda_record.h"
 #include "user/rda_systems.h"
 #include "user/rdas.h"
-#include "user/save_failure.h"
+#include "common/save_failure.h"
 #include "user/user_record.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/windows.h"
 #include "user/energy_targets.h"
 #include "user/rda_systems.h"
-#include "user/save_failure.h"
+#include "common/save_failure.h"
 #include "user/user_record_bytes.h"
 
 namespace {

@@ -23,13 +23,15 @@ TEST_F(NewFoodDialogTest, ASaveThatFailsSaysSoAndLeavesTheDialogWithWhatWasTyped
     SetRewriteFaultHook([](RewriteStep step) { return step == RewriteStep::Rename; });
     UserDialogRun run = RunUserDialog("NEW_FOOD", FOODDIALOGPROC,
                                       "type 337 \"1 bar\"\ntype 338 \"40\"\ntype 300 \"380\"\nclick 420\n"
-                                      "message \"Quorvin ERROR\" \"Error opening temp file.\"\n"
+                                      "message \"Quorvin ERROR\" *\n"
                                       "expect dialog NEW_FOOD\nexpect text 300 \"380\"\nclick 2\nexpect main\n",
                                       [] {
                                           ClearNewFood();
                                           std::strcpy(gNewFood.name, "Oat bar");
                                       });
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "Error opening temp file.\nThe system refused the save.");
     EXPECT_FALSE(FileExists("newfoods.dbs"));
 }
 }  // namespace

@@ -149,7 +149,8 @@ TEST_F(NewFoodFileTest, WithoutAScratchFileNothingIsSavedOrDeletedAndTheUserIsTo
     MakeFood("oat bar", "1 bar", {40});
     EXPECT_EQ(SaveNewFood(), kStatusFailed);
     EXPECT_EQ(DeleteNewFood("APPLE PIE"), kStatusFailed);
-    EXPECT_EQ(driver.messageBoxes, Messages(2, "Quorvin ERROR: Error opening temp file."));
+    EXPECT_EQ(driver.messageBoxes,
+              Messages(2, "Quorvin ERROR: Error opening temp file.\nThe system refused the save."));
     EXPECT_EQ(WorkingDirectory::Read(kFile), kApple);
 }
 

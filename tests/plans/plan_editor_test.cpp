@@ -181,9 +181,11 @@ protected:
 
 TEST_F(PlanEditorSaveFails, TheEditorStaysWithThePlanTypedIn) {
     UserDialogRun week = RunWeek(WeekMealPlan, MakePlan("Pies", {{"Pie [1 slice]", 250.0f, {}}}),
-                                 "type 471 \"2\"\nclick 420\nmessage \"Quorvin ERROR\" \"Error opening temp file.\"\n"
+                                 "type 471 \"2\"\nclick 420\nmessage \"Quorvin ERROR\" *\n"
                                  "expect dialog MealPlan\nexpect text 471 \"2\"\nclick 2\nexpect main\n");
     EXPECT_EQ(week.exitCode, 0) << week.diagnostics;
+    ASSERT_FALSE(week.messages.empty());
+    EXPECT_EQ(week.messages[0].text, "Error opening temp file.\nThe system refused the save.");
     UserDialogRun day = RunDay(DayMealPlan, "click 420\nmessage \"Quorvin ERROR\" \"PLAN file not found\"\n"
                                             "expect dialog DAYMEAL\nclick 2\nexpect main\n");
     EXPECT_EQ(day.exitCode, 0) << day.diagnostics;

@@ -178,8 +178,9 @@ TEST_F(PlanFileFailures, WeekPlanRewritesThatCannotFinishSaySoAndLeaveTheFile) {
     for (RewriteStep step : {RewriteStep::OpenScratch, RewriteStep::Copy, RewriteStep::Rename}) {
         FailAt(step);
         gPlan = MakePlan("Lunch");
-        EXPECT_EQ(ShownBy([] { SavePlan(); }), "Quorvin ERROR: Error opening temp file.");
-        EXPECT_EQ(ShownBy([] { DeletePlan("Lunch"); }), "Quorvin ERROR: Error opening temp file.");
+        EXPECT_EQ(ShownBy([] { SavePlan(); }), "Quorvin ERROR: Error opening temp file.\nThe system refused the save.");
+        EXPECT_EQ(ShownBy([] { DeletePlan("Lunch"); }),
+                  "Quorvin ERROR: Error opening temp file.\nThe system refused the save.");
         EXPECT_EQ(WorkingDirectory::Read(kMealPlanFileName), original) << static_cast<int>(step);
     }
 }
@@ -197,9 +198,10 @@ TEST_F(PlanFileFailures, ADayPlanSaveCutShortLeavesTheOldDayPlanWhole) {
         RewriteStep step;
         const char* message;
     };
-    for (const Case& c : {Case{RewriteStep::OpenScratch, "PLAN file not found"},
-                          Case{RewriteStep::Copy, "Error in saving plan. Check disk."},
-                          Case{RewriteStep::Flush, "Error in saving plan. Check disk."}}) {
+    for (const Case& c :
+         {Case{RewriteStep::OpenScratch, "PLAN file not found"},
+          Case{RewriteStep::Copy, "Error in saving plan. Check disk.\nThe system refused the save."},
+          Case{RewriteStep::Flush, "Error in saving plan. Check disk.\nThe system refused the save."}}) {
         FailAt(c.step);
         gPlanKind = DayMealPlan;
         gPlan = kBreakfast;

@@ -46,9 +46,11 @@ TEST_F(RecipeEditorTest, ASaveThatFailsSaysSoAndKeepsTheEditorWithWhatWasTyped) 
     SetRewriteFaultHook([](RewriteStep step) { return step == RewriteStep::OpenScratch; });
     UserDialogRun run =
         RunEditor("type 470 \"5\"\ntype 114 \"Bake well.\"\nclick 420\n"
-                  "message \"Quorvin ERROR\" \"Error opening temp file.\"\n"
+                  "message \"Quorvin ERROR\" *\n"
                   "expect dialog RECIPE\nexpect text 470 \"5\"\nexpect text 114 \"Bake well.\"\nclick 2\n");
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "Error opening temp file.\nThe system refused the save.");
     EXPECT_FALSE(FileExists(kRecipeFileName));
 }
 

@@ -193,7 +193,8 @@ TEST_F(RecipeFileTest, WithoutAScratchFileNothingChangesAndTheUserIsTold) {
     EXPECT_EQ(SaveRecipe(), kStatusFailed);
     EXPECT_EQ(SaveRecipeFood(), kStatusFailed);
     EXPECT_EQ(DeleteRecipe("Bake"), kStatusFailed);
-    EXPECT_EQ(driver.messageBoxes, Messages(3, "Quorvin ERROR: Error opening temp file."));
+    EXPECT_EQ(driver.messageBoxes,
+              Messages(3, "Quorvin ERROR: Error opening temp file.\nThe system refused the save."));
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFileName), recipes);
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), lines);
 }
@@ -207,7 +208,7 @@ TEST_F(RecipeFileTest, ADeleteCutShortBetweenItsTwoFilesLeavesTheRecipeWhole) {
     int renames = 0;
     SetRewriteFaultHook([&](RewriteStep step) { return step == RewriteStep::Rename && ++renames == 2; });
     EXPECT_EQ(DeleteRecipe("Bake"), kStatusFailed);
-    EXPECT_EQ(driver.messageBoxes, Messages{"Quorvin ERROR: Error opening temp file."});
+    EXPECT_EQ(driver.messageBoxes, Messages{"Quorvin ERROR: Error opening temp file.\nThe system refused the save."});
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), "");
     ASSERT_EQ(OpenRecipe("Bake"), 0);
     SetRewriteFaultHook(nullptr);
