@@ -3,6 +3,7 @@
 #include "addfoods/new_food.h"
 #include "addfoods/new_food_dialogs.h"
 #include "addfoods/new_food_file.h"
+#include "common/dialog_fields.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 
@@ -14,6 +15,9 @@ void TakeName(HWND dialog) {
     char typed[kNameCharacters + 1] = {};
     GetDlgItemText(dialog, kNameField, typed, sizeof typed);
     const std::string name(typed);
+    if (RefusedForControlCharacters(dialog, name, "food")) {
+        return;
+    }
     if (name.size() < 2) {
         MessageBox(dialog, "Type in a longer food name, please.", "Quorvin INPUT ERROR",
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);

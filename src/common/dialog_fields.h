@@ -1,7 +1,13 @@
-// Numbers typed into dialog fields.
+// Numbers and names typed into dialog fields.
 #pragma once
+
+#include <string_view>
 
 #include "platform/win_types.h"
 
 // The leading number of the first `maxCharacters` characters of the field, 0 when there is none.
 double ReadNumberField(HWND dialog, int id, int maxCharacters);
+
+// A name with a tab, a line break or another control character would list and print as something
+// else than was typed: says so ("A `kind` name cannot hold ...", Quorvin INPUT ERROR), answers true.
+bool RefusedForControlCharacters(HWND dialog, std::string_view name, std::string_view kind);

@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 
+#include "common/dialog_fields.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_record.h"
 #include "plans/plan_files.h"
@@ -21,6 +22,9 @@ void AcceptName(HWND dialog) {
     char stored[kPlanNameSize];
     CopyInto(stored, typed);
     SanitiseField(std::span<char>(stored, sizeof stored));
+    if (RefusedForControlCharacters(dialog, typed, "plan")) {
+        return;
+    }
     if (std::strlen(typed) < kNameMin || PlanNameIsFree(stored) == 0) {
         MessageBox(dialog, "Plan already exists.", typed, MB_ICONEXCLAMATION | MB_TASKMODAL);
         SetDlgItemText(dialog, kNameField, "");

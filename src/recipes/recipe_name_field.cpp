@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/dialog_fields.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 #include "recipes/recipe_file.h"
@@ -17,6 +18,9 @@ bool TakeNewRecipeName(HWND dialog) {
     char typed[kRecipeNameSize] = {};
     GetDlgItemText(dialog, kRecipeNameField, typed, sizeof typed);
     const std::string name(typed);
+    if (RefusedForControlCharacters(dialog, name, "recipe")) {
+        return false;
+    }
     if (name.size() < 2) {
         MessageBox(dialog, "Type in a longer name please.", "Quorvin INPUT ERROR",
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);

@@ -6,7 +6,6 @@
 #include "common/dialogs.h"
 #include "common/printing.h"
 #include "common/text_helpers.h"
-#include "platform/utf8_text.h"
 #include "platform/windows.h"
 #include "user/energy_targets.h"
 #include "user/options.h"
@@ -107,8 +106,8 @@ bool AcceptEntries(HWND dialog) {
         return Reject(dialog, "First type in a user name.");
     }
     // Such a name would list and print as something else than was typed.
-    if (HasControlCharacter(typedName)) {
-        return Reject(dialog, "A user name cannot hold tabs, line breaks or other control characters.");
+    if (RefusedForControlCharacters(dialog, typedName, "user")) {
+        return false;
     }
     // The record keeps 39 bytes; the field counts characters, and most letters beyond ASCII take two.
     if (typedName.size() >= static_cast<std::size_t>(kUserNameSize)) {
