@@ -94,9 +94,10 @@ BOOL SetMenu(HWND window, HMENU menu) {
         record->restoredClientSize.cy += before.cy - after.cy;
         return TRUE;
     }
-    const RECT& outer = record->state.rect;
-    ChangeClientSize(window, SIZE{outer.right - outer.left - after.cx, outer.bottom - outer.top - after.cy},
-                     SIZE_RESTORED);
+    // From the client size, not the outer rectangle: a desktop learns its window frame only once the
+    // window is on screen, and the window must not shrink by the frame it did not know at creation.
+    const SIZE client = record->state.clientSize;
+    ChangeClientSize(window, SIZE{client.cx + before.cx - after.cx, client.cy + before.cy - after.cy}, SIZE_RESTORED);
     return TRUE;
 }
 

@@ -41,6 +41,19 @@ TEST_F(CoreWindowTest, SetMenuChangesTheClientSizeAndSendsWmSize) {
     EXPECT_EQ(menu, FindWindowState(main)->lastMenu);
 }
 
+// A desktop knows its window frame only once the window is on screen: taking the menu off then
+// gives its height to the client area and takes nothing of the frame.
+TEST_F(CoreWindowTest, AFrameLearntAfterCreationLeavesTheClientAreaToTheMenusHeight) {
+    HMENU menu = GetMenu(main);
+    driver.frame = SIZE{10, 50};
+    SetMenu(main, HMENU());
+    EXPECT_EQ(800, Client().cx);
+    EXPECT_EQ(580, Client().cy);
+    SetMenu(main, menu);
+    EXPECT_EQ(800, Client().cx);
+    EXPECT_EQ(560, Client().cy);
+}
+
 TEST_F(CoreWindowTest, MenuCommandsAreRefusedWhenGreyedMissingOrOffTheWindow) {
     EXPECT_EQ("menu item 11 is greyed", PostMenuCommand(main, 11));
     EXPECT_NE("", PostMenuCommand(main, 77));

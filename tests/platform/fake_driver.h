@@ -89,7 +89,9 @@ public:
         return nullptr;
     }
     SIZE dialogBaseUnits(const FontSpec&) override { return SIZE{8, 16}; }
-    SIZE frameExtra(bool hasMenu) override { return SIZE{8, hasMenu ? 48 : 28}; }
+    // What a window manager puts around a window (without the menu); a desktop may learn it late.
+    SIZE frame{8, 28};
+    SIZE frameExtra(bool hasMenu) override { return SIZE{frame.cx, frame.cy + (hasMenu ? 20 : 0)}; }
     RECT defaultWindowRect() override { return RECT{0, 0, 808, 608}; }
     void showHelp(HWND, const std::string& helpFile, UINT) override { helpCalls.push_back("show " + helpFile); }
     void closeHelp(const std::string& helpFile) override { helpCalls.push_back("close " + helpFile); }
