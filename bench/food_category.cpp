@@ -2,10 +2,10 @@
 // dialogs does.
 #include <benchmark/benchmark.h>
 
-#include "support/working_directory.h"
 #include "nutrition/category_names.h"
 #include "nutrition/category_search.h"
 #include "nutrition/food_list.h"
+#include "support/working_directory.h"
 
 namespace {
 constexpr int kLargestCategory = 54;  // "Recipe Items (A)", 103 foods

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "nutrition/food_record.h"
-#include "nutrition/nutrient_report.h"
 #include "common/nutrient_table.h"
 #include "common/report.h"
 #include "common/text_helpers.h"
+#include "nutrition/food_record.h"
+#include "nutrition/nutrient_report.h"
 #include "user/rdas.h"
 #include "user/user_record.h"
 

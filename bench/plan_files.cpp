@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "support/user_dialog_harness.h"
-#include "support/working_directory.h"
 #include "common/text_helpers.h"
 #include "plans/exercise_list.h"
 #include "plans/plan_dialogs.h"
 #include "plans/plan_files.h"
 #include "plans/plan_record_bytes.h"
 #include "plans/plan_totals.h"
+#include "support/user_dialog_harness.h"
+#include "support/working_directory.h"
 #include "user/user_record.h"
 
 namespace {

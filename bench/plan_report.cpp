@@ -7,13 +7,13 @@
 #include <string>
 
 #include "analysis/plan_report.h"
-#include "support/working_directory.h"
 #include "common/nutrient_table.h"
 #include "common/report.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_record.h"
 #include "plans/plan_table.h"
+#include "support/working_directory.h"
 #include "user/user_record.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/text_helpers.h"
+#include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_record.h"
-#include "nutrition/food_file_search.h"
 #include "nutrition/food_search.h"
 #include "recipes/recipe_file.h"
 #include "recipes/recipe_food.h"

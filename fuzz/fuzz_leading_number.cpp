@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_check.h"
 #include "common/text_helpers.h"
+#include "fuzz_check.h"
 
 namespace {
 // Numbers that long are never typed or stored; the conversion looks no further.

@@ -1,7 +1,7 @@
 #include "common/menu_marks.h"
 
-#include "platform/windows.h"
 #include "common/main_window.h"
+#include "platform/windows.h"
 
 void CheckOneMenuItem(UINT first, UINT last, UINT checked) {
     for (UINT item = first; item <= last; ++item) {

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/windows.h"
 #include "common/main_window.h"
 #include "common/menu_commands.h"
 #include "common/report.h"
 #include "common/report_graphs.h"
 #include "common/report_view_state.h"
+#include "platform/windows.h"
 
 namespace {
 constexpr int kTitleRightMargin = 8;

@@ -1,10 +1,10 @@
 #include "common/report_view.h"
 
-#include "platform/windows.h"
 #include "common/main_window.h"
 #include "common/menu_commands.h"
 #include "common/report_scrolling.h"
 #include "common/report_view_state.h"
+#include "platform/windows.h"
 
 namespace {
 void ShowButton(HWND button, bool shown) { ShowWindow(button, shown ? SW_SHOW : SW_HIDE); }

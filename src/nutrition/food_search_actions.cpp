@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/dialogs.h"
 #include "nutrition/category_list.h"
 #include "nutrition/category_search.h"
 #include "nutrition/food_list.h"
@@ -10,7 +11,6 @@
 #include "nutrition/food_sort.h"
 #include "nutrition/food_sort_dialog.h"
 #include "platform/windows.h"
-#include "common/dialogs.h"
 
 namespace {
 constexpr int kNameFieldLimit = 78;

@@ -4,6 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "common/dialogs.h"
+#include "common/main_window.h"
+#include "common/menu_commands.h"
+#include "common/printing.h"
+#include "common/report.h"
+#include "common/report_view.h"
+#include "common/report_view_state.h"
 #include "nutrition/category_list.h"
 #include "nutrition/category_search.h"
 #include "nutrition/food_list.h"
@@ -15,13 +22,6 @@
 #include "nutrition/nutrient_report.h"
 #include "nutrition/sort_table.h"
 #include "platform/windows.h"
-#include "common/dialogs.h"
-#include "common/main_window.h"
-#include "common/menu_commands.h"
-#include "common/printing.h"
-#include "common/report.h"
-#include "common/report_view.h"
-#include "common/report_view_state.h"
 #include "user/user_record.h"
 
 int gSavedSortCriterion = kSortAlphabetical;

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <string>
 
+#include "common/nutrient_table.h"
+#include "common/printing.h"
+#include "common/report.h"
 #include "nutrition/category_list.h"
 #include "nutrition/category_names.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_sort.h"
-#include "common/nutrient_table.h"
 #include "nutrition/sort_table.h"
 #include "platform/windows.h"
-#include "common/printing.h"
-#include "common/report.h"
 
 namespace {
 constexpr std::string_view kErrorCaption = "Quorvin ERROR";

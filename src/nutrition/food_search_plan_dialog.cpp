@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/report.h"
 #include "nutrition/category_search.h"
-#include "nutrition/food_row.h"
 #include "nutrition/food_list.h"
+#include "nutrition/food_row.h"
 #include "nutrition/food_search_actions.h"
 #include "nutrition/food_search_lists.h"
 #include "nutrition/food_sort.h"
 #include "nutrition/sort_table.h"
 #include "platform/windows.h"
-#include "common/report.h"
 
 namespace {
 constexpr int kDoneButton = 2;

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/nutrient_table.h"
+#include "common/report.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_record.h"
 #include "nutrition/nutrient_line.h"
-#include "common/nutrient_table.h"
 #include "platform/win_types.h"
-#include "common/report.h"
 #include "user/rda_systems.h"
 #include "user/rdas.h"
 #include "user/user_record.h"

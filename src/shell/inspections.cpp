@@ -4,14 +4,14 @@
 #include <ostream>
 #include <string_view>
 
+#include "common/report.h"
+#include "common/report_view_state.h"
+#include "common/text_helpers.h"
 #include "nutrition/food_list.h"
 #include "nutrition/food_record.h"
 #include "plans/plan_table.h"
 #include "platform/inspection.h"
 #include "recipes/recipe_table.h"
-#include "common/report.h"
-#include "common/report_view_state.h"
-#include "common/text_helpers.h"
 #include "user/options.h"
 #include "user/rdas.h"
 #include "user/user_record.h"

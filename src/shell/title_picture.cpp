@@ -1,7 +1,7 @@
 #include "shell/title_picture.h"
 
-#include "platform/windows.h"
 #include "common/main_window.h"
+#include "platform/windows.h"
 
 bool gTitlePictureShown = false;
 

@@ -1,11 +1,11 @@
 #include "shell/window_procedure.h"
 
 #include "common/main_window.h"
-#include "platform/windows.h"
-#include "shell/commands.h"
 #include "common/menu_commands.h"
 #include "common/report_paint.h"
 #include "common/report_scrolling.h"
+#include "platform/windows.h"
+#include "shell/commands.h"
 #include "user/options.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/winmain.h"
 
-#include "platform/windows.h"
 #include "common/main_window.h"
+#include "platform/windows.h"
 #include "shell/session.h"
 #include "shell/title_picture.h"
 #include "shell/window_procedure.h"

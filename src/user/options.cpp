@@ -1,9 +1,9 @@
 #include "user/options.h"
 
 #include "common/little_endian.h"
+#include "common/save_failure.h"
 #include "platform/files.h"
 #include "platform/rewrite.h"
-#include "common/save_failure.h"
 
 Options gOptions;
 

@@ -1,10 +1,10 @@
 // The one place where the stored options are changed.
 #include "user/options_dialog.h"
 
-#include "platform/windows.h"
 #include "common/dialog_fields.h"
 #include "common/menu_marks.h"
 #include "common/text_helpers.h"
+#include "platform/windows.h"
 #include "user/options.h"
 #include "user/rda_systems.h"
 #include "user/user_record.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/save_failure.h"
 #include "platform/files.h"
 #include "platform/rewrite.h"
 #include "platform/windows.h"
@@ -12,7 +13,6 @@
 #include "user/personal_rda_record.h"
 #include "user/rda_systems.h"
 #include "user/rdas.h"
-#include "common/save_failure.h"
 #include "user/user_record.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include "common/text_helpers.h"
 #include "platform/files.h"
 #include "platform/windows.h"
-#include "common/text_helpers.h"
 #include "user/options.h"
 #include "user/rda_lines.h"
 #include "user/rdas.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/win_types.h"
 #include "common/menu_commands.h"
+#include "platform/win_types.h"
 
 constexpr const char* kRdaTableFileName = "RDAS.DAT";
 

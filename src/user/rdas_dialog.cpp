@@ -1,9 +1,9 @@
 // The dialog in which a user types a personal table.
 #include <string>
 
-#include "platform/windows.h"
 #include "common/dialog_fields.h"
 #include "common/text_helpers.h"
+#include "platform/windows.h"
 #include "user/personal_rda_record.h"
 #include "user/rda_systems.h"
 #include "user/rdas.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/windows.h"
 #include "common/dialogs.h"
 #include "common/main_window.h"
 #include "common/menu_commands.h"
 #include "common/menu_marks.h"
+#include "platform/windows.h"
 #include "user/options.h"
 #include "user/rda_systems.h"
 #include "user/rdas.h"

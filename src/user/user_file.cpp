@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "common/save_failure.h"
 #include "platform/files.h"
 #include "platform/rewrite.h"
 #include "platform/windows.h"
 #include "user/energy_targets.h"
 #include "user/rda_systems.h"
-#include "common/save_failure.h"
 #include "user/user_record_bytes.h"
 
 namespace {

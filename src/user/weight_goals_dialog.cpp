@@ -1,9 +1,9 @@
 // USERWEIGHTGOALSDIALOGPROC: the targets and the weekly weight change goal of the current user.
 #include <string>
 
-#include "platform/windows.h"
 #include "common/dialog_fields.h"
 #include "common/text_helpers.h"
+#include "platform/windows.h"
 #include "user/energy_targets.h"
 #include "user/user_record.h"
 #include "user/weight_goals.h"

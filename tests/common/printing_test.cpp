@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/printing_harness.h"
 #include "common/report.h"
+#include "support/printing_harness.h"
 #include "support/working_directory.h"
 
 namespace {

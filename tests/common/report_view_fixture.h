@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "support/printing_harness.h"
 #include "common/report.h"
 #include "common/report_view.h"
 #include "common/report_view_state.h"
 #include "shell/title_picture.h"
+#include "support/printing_harness.h"
 #include "support/working_directory.h"
 
 struct ShownReport {

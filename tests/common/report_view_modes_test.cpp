@@ -1,8 +1,8 @@
 // Entering the report view, switching between its modes, Print and Done, through the planner.
 #include "report_view_fixture.h"
 
-#include "platform/windows.h"
 #include "common/main_window.h"
+#include "platform/windows.h"
 
 namespace {
 // The window dump of a report shown in `mode` at 800 x 580, `focus` the button that has the focus

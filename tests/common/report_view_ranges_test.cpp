@@ -2,8 +2,8 @@
 // size changes.
 #include "report_view_fixture.h"
 
-#include "platform/windows.h"
 #include "common/main_window.h"
+#include "platform/windows.h"
 
 namespace {
 struct RangeCase {

@@ -1,8 +1,8 @@
 // The scroll requests of both bars: their steps, the clamps, and which thumb moves follow the drag.
 #include "report_view_fixture.h"
 
-#include "platform/windows.h"
 #include "common/main_window.h"
+#include "platform/windows.h"
 
 namespace {
 struct ScrollCase {

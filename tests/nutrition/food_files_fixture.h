@@ -8,8 +8,8 @@
 
 #include "nutrition/food_list.h"
 #include "platform/fake_driver.h"
-#include "user/options.h"
 #include "support/session_test.h"
+#include "user/options.h"
 
 inline const std::vector<std::string> kEarlierListing = {"EARLIER FOOD ONE", "EARLIER FOOD TWO"};
 

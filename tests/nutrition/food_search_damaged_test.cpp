@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "food_search_fixture.h"
 #include "common/text_helpers.h"
+#include "food_search_fixture.h"
 
 namespace {
 using Names = std::vector<std::string>;

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text_helpers.h"
 #include "food_files_fixture.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_record.h"
 #include "nutrition/food_search.h"
-#include "common/text_helpers.h"
 
 // A record line with the layout the food files store; its values are not looked at by a search.
 inline std::string FoodLine(std::string_view name, std::string_view tag = "TEST", std::string_view serving = "1 CUP") {

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <string>
 
+#include "common/dialogs.h"
 #include "nutrition/food_row.h"
+#include "nutrition/food_search_plan_dialog.h"
 #include "nutrition/food_sort.h"
 #include "nutrition/sort_table.h"
-#include "support/planner_run.h"
 #include "plans/plan_food_rows.h"
 #include "plans/plan_table.h"
 #include "recipes/recipe_food_rows.h"
 #include "recipes/recipe_table.h"
-#include "common/dialogs.h"
-#include "nutrition/food_search_plan_dialog.h"
+#include "support/planner_run.h"
 #include "support/user_dialog_harness.h"
 
 namespace {
@@ -24,8 +24,7 @@ protected:
         for (const char* file : {"dietfood.dat", "catindex.dat", "cattable.dat"}) PlannerDirectory::CopyData(file);
     }
     static UserDialogRun Run(const std::string& script, FoodRowTarget target) {
-        return RunUserDialog("FoodSearchPlan", FOODSEARCHPLANDIALOGPROC, script,
-                             [=] { gAddFoodTarget = target; });
+        return RunUserDialog("FoodSearchPlan", FOODSEARCHPLANDIALOGPROC, script, [=] { gAddFoodTarget = target; });
     }
 
     static void PresetPlanRows(int count, const char* text) {
@@ -40,7 +39,8 @@ constexpr const char* kAddTwoAlcohols = "expect text 215 \"Add To Plan\"\nexpect
                                         "select 211 \"Beer light\" \"Wine red table\"\nclick 215\n";
 
 TEST_F(FoodSearchPlanDialog, TheChosenFoodsBecomePlanRowsWithTheirServingAndCalories) {
-    UserDialogRun run = Run(std::string(kAddTwoAlcohols) + "expect selected 211\nclick 2\nexpect main\n", PlanFoodRows());
+    UserDialogRun run =
+        Run(std::string(kAddTwoAlcohols) + "expect selected 211\nclick 2\nexpect main\n", PlanFoodRows());
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     ASSERT_EQ(gPlan.rowCount, 2);
     EXPECT_STREQ(gPlan.rowText[0], "Beer light [12 fl oz]");
@@ -52,13 +52,13 @@ TEST_F(FoodSearchPlanDialog, TheChosenFoodsBecomePlanRowsWithTheirServingAndCalo
 }
 
 TEST_F(FoodSearchPlanDialog, AFoodAlreadyInThePlanInAnyCaseIsSkippedSilently) {
-    UserDialogRun run = RunUserDialog("FoodSearchPlan", FOODSEARCHPLANDIALOGPROC,
-                                      std::string(kAddTwoAlcohols) + "click 2\n", [] {
-                                          gAddFoodTarget = PlanFoodRows();
-                                          PresetPlanRows(1, "BEER LIGHT [1 can]");
-                                          std::strcpy(gPlan.rowText[1], "Wine Red Table [5 fl oz]");
-                                          gPlan.rowCount = 2;
-                                      });
+    UserDialogRun run =
+        RunUserDialog("FoodSearchPlan", FOODSEARCHPLANDIALOGPROC, std::string(kAddTwoAlcohols) + "click 2\n", [] {
+            gAddFoodTarget = PlanFoodRows();
+            PresetPlanRows(1, "BEER LIGHT [1 can]");
+            std::strcpy(gPlan.rowText[1], "Wine Red Table [5 fl oz]");
+            gPlan.rowCount = 2;
+        });
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gPlan.rowCount, 2);
     EXPECT_STREQ(gPlan.rowText[0], "BEER LIGHT [1 can]");
@@ -67,20 +67,20 @@ TEST_F(FoodSearchPlanDialog, AFoodAlreadyInThePlanInAnyCaseIsSkippedSilently) {
 
 TEST_F(FoodSearchPlanDialog, APlanRowIsCutToItsWidth) {
     UserDialogRun run = Run("type 202 \"chicken drumstick\"\nclick 204\nkey enter\n"
-                            "select 211 \"CHICKEN DRUMSTICK ROASTED\"\nclick 215\nclick 2\n", PlanFoodRows());
+                            "select 211 \"CHICKEN DRUMSTICK ROASTED\"\nclick 215\nclick 2\n",
+                            PlanFoodRows());
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     ASSERT_EQ(gPlan.rowCount, 1);
     EXPECT_STREQ(gPlan.rowText[0], "Chicken drumstick roasted [1 drumst");
 }
 
 TEST_F(FoodSearchPlanDialog, AFullPlanTakesTheFoodsBeforeItAndSaysSo) {
-    UserDialogRun run =
-        RunUserDialog("FoodSearchPlan", FOODSEARCHPLANDIALOGPROC,
-                      std::string(kAddTwoAlcohols) + "message \"Quorvin ERROR\" \"Meal Plan already full.\"\nclick 2\n",
-                      [] {
-                          gAddFoodTarget = PlanFoodRows();
-                          PresetPlanRows(kPlanRowsFilled - 1, "Water [1 cup]");
-                      });
+    UserDialogRun run = RunUserDialog(
+        "FoodSearchPlan", FOODSEARCHPLANDIALOGPROC,
+        std::string(kAddTwoAlcohols) + "message \"Quorvin ERROR\" \"Meal Plan already full.\"\nclick 2\n", [] {
+            gAddFoodTarget = PlanFoodRows();
+            PresetPlanRows(kPlanRowsFilled - 1, "Water [1 cup]");
+        });
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gPlan.rowCount, kPlanRowsFilled);
     EXPECT_STREQ(gPlan.rowText[kPlanRowsFilled - 1], "Beer light [12 fl oz]");
@@ -101,7 +101,8 @@ TEST_F(FoodSearchPlanDialog, TheRecipeTargetAddsIngredientsCutToTheirWidth) {
 }
 
 TEST_F(FoodSearchPlanDialog, ASortedEntryLosesItsValueColumnBeforeTheLookup) {
-    UserDialogRun run = Run("click 217\nclick 300\nclick 337\nclick 1\nselect 211 #0\nclick 215\nclick 2\n", PlanFoodRows());
+    UserDialogRun run =
+        Run("click 217\nclick 300\nclick 337\nclick 1\nselect 211 #0\nclick 215\nclick 2\n", PlanFoodRows());
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     ASSERT_EQ(gPlan.rowCount, 1);
     EXPECT_STREQ(gPlan.rowText[0], "Liquor 80 proof [1.5 fl oz]");
@@ -109,7 +110,8 @@ TEST_F(FoodSearchPlanDialog, ASortedEntryLosesItsValueColumnBeforeTheLookup) {
 
 TEST_F(FoodSearchPlanDialog, AnEntryWithoutASortValueKeepsItsColumnAndIsNotFound) {
     UserDialogRun run = Run("select 210 \"Beef\"\nclick 217\nclick 308\nclick 338\nclick 1\nselect 211 #0\nclick 215\n"
-                            "message * \"Unable to find Serving Size\"\nclick 2\n", PlanFoodRows());
+                            "message * \"Unable to find Serving Size\"\nclick 2\n",
+                            PlanFoodRows());
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gPlan.rowCount, 0);
     ASSERT_EQ(run.messages.size(), 1u);
@@ -120,7 +122,8 @@ TEST_F(FoodSearchPlanDialog, AfterASearchThatFoundNothingTheOldEntriesAddNothing
     UserDialogRun run = Run("type 202 \"zzzqqq\"\nkey enter\n"
                             "message \"ZZZQQQ\" \"Unable to find a matching food in database.\"\n"
                             "expect list 211 \"Beer light\" \"Beer regular\" \"Liquor 80 proof\" \"Wine red table\" "
-                            "\"Wine white table\"\nselect 211 \"Beer light\"\nclick 215\nclick 2\n", PlanFoodRows());
+                            "\"Wine white table\"\nselect 211 \"Beer light\"\nclick 215\nclick 2\n",
+                            PlanFoodRows());
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gPlan.rowCount, 0);
 }
@@ -128,7 +131,8 @@ TEST_F(FoodSearchPlanDialog, AfterASearchThatFoundNothingTheOldEntriesAddNothing
 TEST_F(FoodSearchPlanDialog, TwoLettersAreTooFewForASearch) {
     UserDialogRun run = Run("type 202 \"be\"\nkey enter\n"
                             "message \"Quorvin INPUT ERROR\" \"Type in at least 3 letters.\"\n"
-                            "expect selected 210 \"Alcohol\"\nclick 2\n", PlanFoodRows());
+                            "expect selected 210 \"Alcohol\"\nclick 2\n",
+                            PlanFoodRows());
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
 }
 }  // namespace

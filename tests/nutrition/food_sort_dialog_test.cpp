@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "common/dialogs.h"
 #include "food_database.h"
 #include "food_sort_fixture.h"
-#include "support/planner_run.h"
-#include "common/dialogs.h"
 #include "nutrition/food_sort_dialog.h"
+#include "support/planner_run.h"
 #include "support/user_dialog_harness.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "nutrition/food_record.h"
 #include "common/nutrient_table.h"
-#include "platform/fake_driver.h"
 #include "common/report.h"
 #include "common/text_helpers.h"
+#include "nutrition/food_record.h"
+#include "platform/fake_driver.h"
 #include "user/options.h"
 #include "user/rdas.h"
 #include "user/user_record.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/working_directory.h"
 #include "plans/plan_record_bytes.h"
 #include "plans/plan_table.h"
+#include "support/working_directory.h"
 
 struct PlanRow {
     std::string text;

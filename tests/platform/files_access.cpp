@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/working_directory.h"
 #include "platform/files.h"
+#include "support/working_directory.h"
 
 namespace {
 

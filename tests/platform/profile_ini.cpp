@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/working_directory.h"
 #include "platform/profile.h"
 #include "platform/windows.h"
+#include "support/working_directory.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/working_directory.h"
 #include "platform/rewrite.h"
+#include "support/working_directory.h"
 
 namespace {
 

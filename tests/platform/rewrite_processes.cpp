@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/working_directory.h"
 #include "platform/rewrite.h"
 #include "platform/rewrite_faults.h"
 #include "platform/rewrite_helpers.h"
+#include "support/working_directory.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 
 #include <filesystem>
 
-#include "nutrition/food_files.h"
+#include "common/main_window.h"
 #include "common/nutrient_table.h"
-#include "support/planner_run.h"
+#include "common/report.h"
+#include "nutrition/food_files.h"
 #include "plans/exercise_list.h"
 #include "platform/model.h"
-#include "common/main_window.h"
-#include "common/report.h"
 #include "shell/title_picture.h"
+#include "support/planner_run.h"
+#include "support/working_directory.h"
 #include "user/options.h"
 #include "user/user_record.h"
-#include "support/working_directory.h"
 
 namespace {
 class PlannerRunTest : public testing::Test {

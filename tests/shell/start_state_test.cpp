@@ -10,9 +10,9 @@
 #include "nutrition/food_record.h"
 #include "plans/plan_table.h"
 #include "recipes/recipe_table.h"
+#include "support/working_directory.h"
 #include "user/rdas.h"
 #include "user/user_record.h"
-#include "support/working_directory.h"
 
 namespace {
 TEST(ResetUser, ForgetsTheUserButKeepsFactorFrameActivityAndGoal) {

@@ -11,8 +11,8 @@
 #include "common/main_window.h"
 #include "common/printing.h"
 #include "drivers/automation/automation_driver.h"
-#include "support/planner_run.h"
 #include "platform/windows.h"
+#include "support/planner_run.h"
 
 struct DrawnLine {
     int page = 0;

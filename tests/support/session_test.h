@@ -18,7 +18,7 @@ protected:
     ~SessionTest() override { SetDriver(nullptr); }
 
     PlannerDirectory directory;  // with the exercise files a start reads
-    FakeDriver driver;  // keeps every message box shown
+    FakeDriver driver;           // keeps every message box shown
 };
 
 template <typename Param>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/printing_harness.h"
 #include "common/dialogs.h"
+#include "support/printing_harness.h"
 #include "user/user_dialog.h"
 #include "user/user_file.h"
 

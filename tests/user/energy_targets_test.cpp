@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "user/user_record.h"
 #include "support/working_directory.h"
+#include "user/user_record.h"
 
 namespace {
 struct Profile {

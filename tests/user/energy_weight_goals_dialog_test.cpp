@@ -5,12 +5,12 @@
 
 #include "common/dialogs.h"
 #include "common/text_helpers.h"
-#include "user/energy_targets.h"
-#include "user/options.h"
-#include "user/user_record.h"
 #include "support/typical_user.h"
 #include "support/user_dialog_harness.h"
 #include "support/working_directory.h"
+#include "user/energy_targets.h"
+#include "user/options.h"
+#include "user/user_record.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "common/nutrient_table.h"
 #include "platform/fake_driver.h"
+#include "support/working_directory.h"
 #include "user/options.h"
 #include "user/rdas.h"
 #include "user/user_record.h"
-#include "support/working_directory.h"
 
 struct ShownBox {
     HWND owner;

@@ -81,7 +81,7 @@ TEST_F(UserFileTest, TheFirstUserIsWrittenFieldByFieldAsItsOnlyRecord) {
                                  "\x00\x00\x82\x42"  // height 65.0
                                  "\x00\x00\x16\x43"  // weight 150.0
                                  "\x32\x00\x01\x00\x01\x00\x02\x00"
-                                 "\x00\x00\xc0\xbf"  // goal -1.5
+                                 "\x00\x00\xc0\xbf"    // goal -1.5
                                  "\x08\x07\x60\x09"s;  // targets 1800 and 2400
     EXPECT_EQ(WorkingDirectory::Read(kUserFileName), expected);
 }
