@@ -45,16 +45,3 @@ void DecodePlan(const PlanRecordBytes& bytes, PlanRecord& plan) {
         for (auto& amount : plan.amount[row]) amount[kPlanAmountSize - 1] = '\0';
     }
 }
-
-std::string_view StoredPlanName(const PlanRecordBytes& bytes) {
-    const char* name = reinterpret_cast<const char*>(bytes.data());
-    return std::string_view(name, strnlen(name, kPlanNameSize - 1));
-}
-
-bool ReadPlanRecord(std::FILE* file, PlanRecordBytes& bytes) {
-    return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-}
-
-bool WritePlanRecord(std::FILE* file, const PlanRecordBytes& bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-}

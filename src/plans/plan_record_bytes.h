@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "common/record_bytes.h"
 #include "plans/plan_table.h"
 
 constexpr int kPlanRecordSize = 6142;
@@ -16,8 +17,8 @@ void EncodePlan(const PlanRecord& plan, PlanRecordBytes& bytes);
 // terminated, and the rows from the row count on blank, whatever the bytes held.
 void DecodePlan(const PlanRecordBytes& bytes, PlanRecord& plan);
 // The stored name up to its terminator, at most 19 characters, read in place.
-std::string_view StoredPlanName(const PlanRecordBytes& bytes);
+inline std::string_view StoredPlanName(const PlanRecordBytes& bytes) { return StoredRecordName(bytes, kPlanNameSize); }
 
 // False at the end of the file and for a part-record cut short there.
-bool ReadPlanRecord(std::FILE* file, PlanRecordBytes& bytes);
-bool WritePlanRecord(std::FILE* file, const PlanRecordBytes& bytes);
+inline bool ReadPlanRecord(std::FILE* file, PlanRecordBytes& bytes) { return ReadRecordBytes(file, bytes); }
+inline bool WritePlanRecord(std::FILE* file, const PlanRecordBytes& bytes) { return WriteRecordBytes(file, bytes); }

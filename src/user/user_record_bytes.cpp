@@ -56,16 +56,3 @@ void DecodeUser(const UserRecordBytes& bytes, UserRecord& user) {
     user.targetIntake = Get16(bytes, kTargetIntakeAt);
     user.targetExpenditure = Get16(bytes, kTargetExpenditureAt);
 }
-
-std::string_view StoredUserName(const UserRecordBytes& bytes) {
-    const char* name = reinterpret_cast<const char*>(bytes.data());
-    return std::string_view(name, strnlen(name, kUserNameSize - 1));
-}
-
-bool ReadUserRecord(std::FILE* file, UserRecordBytes& bytes) {
-    return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-}
-
-bool WriteUserRecord(std::FILE* file, const UserRecordBytes& bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-}

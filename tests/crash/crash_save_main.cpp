@@ -19,6 +19,7 @@
 #include "recipes/recipe_file.h"
 #include "recipes/recipe_record.h"
 #include "recipes/recipe_table.h"
+#include "support/typical_user.h"
 #include "user/options.h"
 #include "user/personal_rda_record.h"
 #include "user/rda_systems.h"
@@ -37,22 +38,8 @@ public:
     }
 };
 
-void Become(const char* name, float age) {
-    gUser = UserRecord{};
-    std::strncpy(gUser.name, name, sizeof gUser.name - 1);
-    gUser.age = age;
-    gUser.height = 66.0f;
-    gUser.weight = 140.0f;
-    gUser.metabolicFactor = 50;
-    gUser.frameSize = FrameMedium;
-    gUser.category = CategoryFemale;
-    gUser.activity = ActivityLight;
-    gUser.targetIntake = 2000;
-    gUser.targetExpenditure = 2200;
-}
-
 int SaveTable(const char* name, float fill) {
-    Become(name, 40.0f);
+    gUser = TypicalUser(name, 40.0f);
     gRdas.fill(fill);
     return SavePersonalRdas();
 }
@@ -69,7 +56,7 @@ bool WriteOldDatabases() {
         const std::string name = i == kFillerUsers / 2   ? "Bea"
                                  : i == kFillerUsers - 1 ? "Cleo"
                                                          : "User " + std::to_string(i);
-        Become(name.c_str(), 30.0f + static_cast<float>(i % 50));
+        gUser = TypicalUser(name, 30.0f + static_cast<float>(i % 50));
         written = WriteUserRecord(users, EncodeUser(gUser));
         if (i % 3 == 0 || name == "Bea") {
             PersonalRdaRecord table;
@@ -156,7 +143,7 @@ int Setup() {
 
 int Save(std::string_view kind) {
     if (kind == "user") {
-        Become("Dora", 51.0f);
+        gUser = TypicalUser("Dora", 51.0f);
         return SaveUser();
     }
     if (kind == "delete") return DeleteUser("Bea");
@@ -192,7 +179,7 @@ int Save(std::string_view kind) {
     }
     // A new user of a deleted user's name.
     if (kind == "reuse") {
-        Become("Bea", 22.0f);
+        gUser = TypicalUser("Bea", 22.0f);
         return SaveUser();
     }
     return 2;

@@ -19,6 +19,7 @@
 
 #include "drivers/qt/qt_printer.h"
 #include "qt/desktop_run.h"
+#include "two_page_job.h"
 
 namespace {
 
@@ -136,15 +137,6 @@ protected:
         TestApplication();
         std::string why;
         if (!server.start(why)) GTEST_SKIP() << "no CUPS server for the test: " << why;
-    }
-
-    static bool PrintTwoPages(PrinterDevice& printer) {
-        FontSpec font;
-        bool ok = printer.startDocument("Quorvin") && printer.startPage();
-        printer.drawText(0, 0, "FIRST PAGE LINE", font, RGB(0, 0, 0), false, RGB(255, 255, 255));
-        ok = ok && printer.endPage() && printer.startPage();
-        printer.drawText(0, 0, "SECOND PAGE LINE", font, RGB(0, 0, 0), false, RGB(255, 255, 255));
-        return ok && printer.endPage() && printer.endDocument();
     }
 
     CupsServer server;

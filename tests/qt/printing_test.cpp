@@ -11,22 +11,13 @@
 #include "drivers/qt/qt_printer.h"
 #include "qt/desktop_run.h"
 #include "support/working_directory.h"
+#include "two_page_job.h"
 
 namespace {
 
 class PdfPrinting : public ::testing::Test {
 protected:
     void SetUp() override { TestApplication(); }
-
-    // Two pages of text, as the report printing draws them.
-    static bool PrintTwoPages(PrinterDevice& printer) {
-        FontSpec font;
-        bool ok = printer.startDocument("Quorvin") && printer.startPage();
-        printer.drawText(0, 0, "FIRST PAGE LINE", font, RGB(0, 0, 0), false, RGB(255, 255, 255));
-        ok = ok && printer.endPage() && printer.startPage();
-        printer.drawText(0, 0, "SECOND PAGE LINE", font, RGB(0, 0, 0), false, RGB(255, 255, 255));
-        return ok && printer.endPage() && printer.endDocument();
-    }
 
     WorkingDirectory directory;
 };
