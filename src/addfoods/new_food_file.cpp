@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "addfoods/new_food.h"
+#include "common/error_box.h"
 #include "common/save_failure.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_files.h"
@@ -47,7 +48,7 @@ void TakeValues(std::string_view line) {
 }
 
 int Refuse(std::string_view message) {
-    ShowFoodFileError(message);
+    ShowError(message);
     return kStatusFailed;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "addfoods/new_food.h"
 #include "addfoods/new_food_dialogs.h"
 #include "addfoods/new_food_file.h"
+#include "common/error_box.h"
 #include "common/name_list_dialog.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"
@@ -21,14 +22,14 @@ void FillFoodList(HWND dialog) {
     gNewFood.name[0] = '\0';
     std::FILE* file = OpenStream(kNewFoodFileName, "rt");
     if (file == nullptr) {
-        ShowFoodFileError(kNoNewFoodsMessage);
+        ShowError(kNoNewFoodsMessage);
         return;
     }
     HWND list = GetDlgItem(dialog, kFoodList);
     FoodLineReader lines(file);
     for (std::optional<std::string_view> line = lines.next(); line; line = lines.next()) {
         if (ListBox_AddString(list, ParseFoodName(*line)) < 0) {
-            ShowFoodFileError("Not enough memory to load all the foods.");
+            ShowError("Not enough memory to load all the foods.");
             break;
         }
     }

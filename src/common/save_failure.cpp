@@ -2,22 +2,21 @@
 
 #include <string>
 
-#include "platform/windows.h"
+#include "common/error_box.h"
+#include "platform/win_types.h"
 
 int ShowSaveFailure(RewriteStatus status, std::string_view text) {
     std::string message(text);
     const std::string cause = RewriteFailureCause(status);
     if (!cause.empty()) message += "\n" + cause;
-    MessageBox(HWND{}, message, "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    ShowError(message);
     return kStatusFailed;
 }
 
 int ReportRewrite(RewriteStatus status, std::string_view missingMessage) {
     switch (status) {
     case RewriteStatus::Done: return 0;
-    case RewriteStatus::SourceMissing:
-        MessageBox(HWND{}, missingMessage, "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
-        return kStatusFailed;
+    case RewriteStatus::SourceMissing: ShowError(missingMessage); return kStatusFailed;
     default: return ShowSaveFailure(status);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/error_box.h"
 #include "common/little_endian.h"
 #include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
@@ -29,7 +30,7 @@ std::optional<std::int32_t> EntryAt(std::string_view bytes, std::size_t position
 std::optional<std::string_view> Read(FoodFile file, std::string_view missingMessage) {
     const FoodFileBytes read = ReadFoodFile(file);
     if (read.state == FileViewState::Ready) return read.bytes;
-    ShowFoodFileError(read.state == FileViewState::Missing ? missingMessage : "fdopen() failure in CategorySearch.");
+    ShowError(read.state == FileViewState::Missing ? missingMessage : "fdopen() failure in CategorySearch.");
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/error_box.h"
 #include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"
@@ -60,7 +61,7 @@ std::int64_t AfterLineAt(std::string_view foods, std::size_t start) {
 }
 
 int FailWith(std::string_view message) {
-    ShowFoodFileError(message);
+    ShowError(message);
     return kStatusFailed;
 }
 }  // namespace

@@ -14,7 +14,3 @@ void NoteFoodFileLength() {
     gFoodFileLength = static_cast<std::int32_t>(_llseek(file, 0, SEEK_FROM_END));
     _lclose(file);
 }
-
-void ShowFoodFileError(std::string_view text) {
-    MessageBox(HWND(), text, "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
-}

@@ -1,4 +1,4 @@
-// The food files, what start-up notes about the main one, and how their failures are shown.
+// The food files and what start-up notes about the main one.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,3 @@ constexpr const char* kNewFoodFileName = "newfoods.dbs";
 extern std::int32_t gFoodFileLength;
 
 void NoteFoodFileLength();
-
-// A task-modal warning box captioned "Quorvin ERROR".
-void ShowFoodFileError(std::string_view text);

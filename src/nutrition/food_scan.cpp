@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
@@ -49,7 +50,7 @@ int ScanFoodFiles(long start, std::string_view text, SearchMode mode) {
     FoodFileSearch search;
     const FoodFileBytes foods = ReadFoodFile(FoodFile::Foods);
     if (foods.state != FileViewState::Ready) {
-        ShowFoodFileError("dietfood.dat file not found");
+        ShowError("dietfood.dat file not found");
         return kStatusFailed;
     }
     EmptyFoodList();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/error_box.h"
 #include "common/nutrient_table.h"
 #include "common/report.h"
 #include "nutrition/food_files.h"
@@ -40,7 +41,7 @@ void AppendHeading(std::string_view record) {
 int NutrientsToBuffer(int headingFlag) {
     std::string_view record = FoodStringView();
     if (!HasValueFields(record)) {
-        ShowFoodFileError("Empty gFoodString in NutrientsToBuffer()");
+        ShowError("Empty gFoodString in NutrientsToBuffer()");
         return kStatusFailed;
     }
     if (headingFlag == 0) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_list.h"
@@ -72,7 +73,7 @@ void SortValue(int criterion, int index, std::string_view line) {
     float grams = ParseGramWeight(line);
     std::size_t start = FirstNutrientStart(line);
     if (start == std::string_view::npos) {
-        ShowFoodFileError("Empty gFoodString in NutrientsToBuffer()");
+        ShowError("Empty gFoodString in NutrientsToBuffer()");
         // Listed as not available rather than with a value left from another food.
         entry.value = kSortValueMissing;
         return;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 
+#include "common/error_box.h"
 #include "common/save_failure.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_record.h"
@@ -15,10 +16,7 @@
 #include "user/user_record_bytes.h"
 
 namespace {
-constexpr const char* kErrorCaption = "Quorvin ERROR";
 constexpr std::size_t kExerciseNameBlanks = 2;
-
-void ShowPlanError(const char* text) { MessageBox(HWND{}, text, kErrorCaption, MB_ICONEXCLAMATION | MB_TASKMODAL); }
 
 // The old file stands whenever a rewrite did not finish; saying nothing would pass it for saved.
 int ReportWeekRewrite(RewriteStatus status) { return ReportRewrite(status, "PLAN file not found"); }
@@ -68,7 +66,7 @@ int PlanNameIsFree(const std::string& name) {
 int OpenPlan(const std::string& name) {
     std::FILE* file = OpenStream(WeekPlanFileName(), "rb");
     if (file == nullptr) {
-        ShowPlanError("PLAN file not found");
+        ShowError("PLAN file not found");
         return kStatusFailed;
     }
     RecordStreamBuffer buffer;
@@ -147,7 +145,7 @@ int SaveDayPlan() {
     switch (status) {
     case RewriteStatus::Done: return 0;
     case RewriteStatus::ScratchFailed:
-    case RewriteStatus::SourceMissing: ShowPlanError("PLAN file not found"); break;
+    case RewriteStatus::SourceMissing: ShowError("PLAN file not found"); break;
     default: return ShowSaveFailure(status, "Error in saving plan. Check disk.");
     }
     return kStatusFailed;

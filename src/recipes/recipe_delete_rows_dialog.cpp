@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "common/error_box.h"
 #include "platform/windows.h"
 #include "recipes/recipe_dialogs.h"
 #include "recipes/recipe_file.h"
@@ -15,7 +16,7 @@ void FillIngredientList(HWND dialog) {
     HWND list = GetDlgItem(dialog, kIngredientList);
     for (int row = 0; row < gRecipe.ingredientCount && row < kRecipeIngredients; ++row) {
         if (ListBox_AddString(list, gRecipe.ingredientText[row]) < 0) {
-            ShowRecipeError("Error filling DELETE LIST");
+            ShowError("Error filling DELETE LIST");
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/error_box.h"
 #include "common/save_failure.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_files.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr std::size_t kCopyBufferSize = 64 * 1024;
 
 int Failed(std::string_view message) {
-    ShowRecipeError(message);
+    ShowError(message);
     return kStatusFailed;
 }
 
@@ -48,10 +49,6 @@ RewriteStatus RewriteRecipes(bool createIfMissing, const std::function<bool(std:
     });
 }
 }  // namespace
-
-void ShowRecipeError(std::string_view text) {
-    MessageBox(HWND(), text, "Quorvin ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
-}
 
 bool ForEachRecipeName(const std::function<bool(std::string_view name)>& take) {
     std::FILE* file = OpenStream(kRecipeFileName, "rb");

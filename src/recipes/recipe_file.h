@@ -18,6 +18,3 @@ int SaveRecipe();
 int DeleteRecipe(std::string name);
 // Every stored recipe's name in file order, heads only; false when there is no file.
 bool ForEachRecipeName(const std::function<bool(std::string_view name)>& take);
-
-// Every failure of these is shown in a task-modal warning captioned "Quorvin ERROR".
-void ShowRecipeError(std::string_view text);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "common/error_box.h"
 #include "common/save_failure.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_file_search.h"
@@ -29,7 +30,7 @@ bool MixIngredients() {
         SearchFoods(name, ExactName);
         const std::string_view line = FoodStringView();
         if (line.size() < kShortestFoodLine) {
-            ShowRecipeError("Unable to find a food listed in the RECIPE!");
+            ShowError("Unable to find a food listed in the RECIPE!");
             return false;
         }
         if (gRecipe.serves <= 0) gRecipe.serves = 1;

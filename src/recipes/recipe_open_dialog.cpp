@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/error_box.h"
 #include "common/name_list_dialog.h"
 #include "platform/windows.h"
 #include "recipes/recipe_dialogs.h"
@@ -16,7 +17,7 @@ void FillRecipeList(HWND dialog) {
     ListBox_ResetContent(list);
     ForEachRecipeName([&](std::string_view name) {
         if (ListBox_AddString(list, name) >= 0) return true;
-        ShowRecipeError("Error filling RECIPE NAME LIST");
+        ShowError("Error filling RECIPE NAME LIST");
         return false;
     });
     gRecipe.name[0] = '\0';

@@ -1,5 +1,6 @@
 #include "recipes/recipe_steps.h"
 
+#include "common/error_box.h"
 #include "platform/windows.h"
 #include "recipes/recipe_file.h"
 #include "recipes/recipe_table.h"
@@ -13,7 +14,7 @@ bool StepRecipeName(HWND dialog, bool forward, std::string& name) {
     ListBox_ResetContent(list);
     const bool listed = ForEachRecipeName([&](std::string_view stored) {
         if (ListBox_AddString(list, stored) >= 0) return true;
-        ShowRecipeError("Error filling LISTBOX LIST");
+        ShowError("Error filling LISTBOX LIST");
         return false;
     });
     if (!listed) return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/error_box.h"
 #include "common/save_failure.h"
 #include "platform/files.h"
 #include "platform/rewrite.h"
@@ -17,8 +18,6 @@
 
 namespace {
 constexpr UINT kErrorBoxStyle = MB_TASKMODAL | MB_ICONEXCLAMATION;
-
-void ShowError(std::string_view text) { MessageBox(HWND(), text, "Quorvin ERROR", kErrorBoxStyle); }
 
 // The file is created empty when it is missing, so a first user simply has no table.
 std::FILE* OpenPersonalRdas() {
