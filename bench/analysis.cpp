@@ -119,7 +119,8 @@ void BM_WeekMealPlanReportedAndCharted(benchmark::State& state) {
     gPlanKind = WeekMealPlan;
     for (auto _ : state) {
         PlanToBuffer();
-        DrawNutrientGraph(dc, kColumnWidth, kClientWidth, kClientHeight, kTop, 0, window);
+        DrawNutrientGraph(dc,
+                          GraphArea{kColumnWidth, kNutrientGraphColumns, kClientWidth, kClientHeight, kTop, 0, window});
         benchmark::DoNotOptimize(gFoodValues);
     }
     FreeDeviceContext(dc);
@@ -151,7 +152,8 @@ void BM_NutrientChartStripRepaint(benchmark::State& state) {
     PlanToBuffer();
     const RECT strip{kClientWidth - kColumnWidth, kTop, kClientWidth, kClientHeight};
     for (auto _ : state) {
-        DrawNutrientGraph(dc, kColumnWidth, kClientWidth, kClientHeight, kTop, 10, strip);
+        DrawNutrientGraph(dc,
+                          GraphArea{kColumnWidth, kNutrientGraphColumns, kClientWidth, kClientHeight, kTop, 10, strip});
         benchmark::ClobberMemory();
     }
     FreeDeviceContext(dc);

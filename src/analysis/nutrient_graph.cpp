@@ -11,7 +11,7 @@
 #include "user/rdas.h"
 
 namespace {
-constexpr int kNutrientColumns = 36;  // calories to sodium; the gram weight has no column
+constexpr int kColumnCharacters = 6;
 constexpr int kShortestBar = 5;
 constexpr double kChartTopPercentage = 200.0;
 constexpr int kFineResolution = 400;  // from this vertical resolution on, labels are set in a little
@@ -88,17 +88,20 @@ void DrawColumn(HDC dc, int column, int left, int right, const Chart& chart, con
 }
 }  // namespace
 
-void DrawNutrientGraph(HDC dc, int columnWidth, int clientWidth, int clientHeight, int top, int scrollPosition,
-                       const RECT& repaint) {
-    ColumnSpan columns = VisibleColumns(scrollPosition, repaint, columnWidth, kNutrientColumns);
+void DrawNutrientGraph(HDC dc, const GraphArea& area) {
+    ColumnSpan columns = VisibleColumns(area.scrollPosition, area.repaint, area.columnWidth, area.columnCount);
     GraphFont font = SelectGraphFont(dc);
     int resolution = GetDeviceCaps(dc, VERTRES);
-    Chart chart = ChartOf(clientHeight, top, font);
+    Chart chart = ChartOf(area.clientHeight, area.top, font);
     for (int column = columns.first; column < columns.end; ++column) {
-        int left = columnWidth * (column - scrollPosition);
-        DrawColumn(dc, column, left, left + columnWidth, chart, font, resolution);
+        int left = area.columnWidth * (column - area.scrollPosition);
+        DrawColumn(dc, column, left, left + area.columnWidth, chart, font, resolution);
     }
     RestoreFont(dc, font);
     // Where a bar of exactly 100 % ends.
-    DrawDottedLine(dc, chart.top + chart.height / 2, clientWidth);
+    DrawDottedLine(dc, chart.top + chart.height / 2, area.clientWidth);
+}
+
+void RegisterNutrientGraph() {
+    RegisterReportGraph(ReportKind::Nutrient, ReportGraph{kNutrientGraphColumns, kColumnCharacters, DrawNutrientGraph});
 }

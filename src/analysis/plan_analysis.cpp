@@ -13,8 +13,6 @@
 #include "platform/windows.h"
 
 namespace {
-constexpr int kNutrientReportKind = 0;
-
 // The plan to analyse in gPlan; false when none was chosen.
 bool LoadMealPlan(HWND window, UINT command) {
     if (command == CmdAnalyseWeekMealPlan) {
@@ -48,7 +46,7 @@ void AnalyseMealPlan(HWND window, UINT command) {
     ShowCursor(TRUE);
     PlanToBuffer();
     SetTitles();
-    EnterReportView(CmdReportGraphic, kNutrientReportKind);
+    EnterReportView(CmdReportGraphic, ReportKind::Nutrient);
     ShowCursor(FALSE);
     SetCursor(previous);
 }

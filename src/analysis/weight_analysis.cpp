@@ -15,9 +15,6 @@
 #include "plans/plan_table.h"
 
 namespace {
-constexpr int kDayWeightReport = 1;
-constexpr int kWeekWeightReport = 2;
-
 // The plan of `kind` into gPlan: a week's as chosen in OPEN_PLAN, the day's from its file. False
 // when there is none.
 bool LoadPlan(HWND window, PlanKind kind) {
@@ -55,8 +52,8 @@ int WeightAnalysis(HWND window, UINT command) {
 void AnalyseWeightGoals(HWND window, UINT command) {
     if (WeightAnalysis(window, command) == kWeightAnalysisCancelled) return;
     if (command == CmdWeekWeightGoals) {
-        EnterReportView(CmdReportGraphic, kWeekWeightReport);
+        EnterReportView(CmdReportGraphic, ReportKind::WeekWeight);
     } else {
-        EnterReportView(CmdReportText, kDayWeightReport);
+        EnterReportView(CmdReportText, ReportKind::DayWeight);
     }
 }

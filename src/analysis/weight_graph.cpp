@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "analysis/graph_drawing.h"
-#include "common/report_view_state.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 #include "user/options.h"
@@ -15,8 +14,8 @@ float gDayIntake[kWeekDays];
 float gDayExpenditure[kWeekDays];
 
 namespace {
-constexpr int kDayReport = 1;
 constexpr int kWeekColumns = kWeekDays + 1;  // the days and the week's total
+constexpr int kColumnCharacters = 8;
 constexpr int kTotalColumn = kWeekDays;
 constexpr int kShortestGap = 5;  // bars stop this far above the day labels
 constexpr double kSmallestScale = 350.0;
@@ -35,13 +34,13 @@ struct Graph {
 
 double Balance(int day) { return static_cast<double>(gDayIntake[day]) - gDayExpenditure[day]; }
 
-Graph GraphOf(int clientHeight, int top, const GraphFont& font) {
+Graph GraphOf(int clientHeight, int top, int columnCount, const GraphFont& font) {
     Graph graph{};
     graph.top = top + 2 * font.lineHeight + 3;
     graph.bottom = clientHeight - font.lineHeight - 2;
     graph.height = graph.bottom - graph.top;
     graph.zero = graph.top + graph.height / 2;
-    graph.days = gReportKind == kDayReport ? 1 : kWeekDays;
+    graph.days = std::min(columnCount, kWeekDays);
     for (int day = 0; day < graph.days; ++day) graph.total += Balance(day);
     // A total beyond ten times a pound's calories a day gets twice the room.
     double perDay = gOptions.caloriesPerPound / 7.0;
@@ -74,15 +73,18 @@ void DrawColumn(HDC dc, int column, int x0, int columnWidth, const Graph& graph,
 }
 }  // namespace
 
-void DrawWeightGraph(HDC dc, int columnWidth, int clientWidth, int clientHeight, int top, int scrollPosition,
-                     const RECT& repaint) {
-    int columnCount = gReportKind == kDayReport ? 1 : kWeekColumns;
-    ColumnSpan columns = VisibleColumns(scrollPosition, repaint, columnWidth, columnCount);
+void DrawWeightGraph(HDC dc, const GraphArea& area) {
+    ColumnSpan columns = VisibleColumns(area.scrollPosition, area.repaint, area.columnWidth, area.columnCount);
     GraphFont font = SelectGraphFont(dc);
-    Graph graph = GraphOf(clientHeight, top, font);
+    Graph graph = GraphOf(area.clientHeight, area.top, area.columnCount, font);
     for (int column = columns.first; column < columns.end; ++column) {
-        DrawColumn(dc, column, columnWidth * (column - scrollPosition), columnWidth, graph, font);
+        DrawColumn(dc, column, area.columnWidth * (column - area.scrollPosition), area.columnWidth, graph, font);
     }
     RestoreFont(dc, font);
-    DrawDottedLine(dc, graph.zero, clientWidth);
+    DrawDottedLine(dc, graph.zero, area.clientWidth);
+}
+
+void RegisterWeightGraphs() {
+    RegisterReportGraph(ReportKind::DayWeight, ReportGraph{1, kColumnCharacters, DrawWeightGraph});
+    RegisterReportGraph(ReportKind::WeekWeight, ReportGraph{kWeekColumns, kColumnCharacters, DrawWeightGraph});
 }

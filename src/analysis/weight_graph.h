@@ -2,7 +2,7 @@
 // the week a bar for the total.
 #pragma once
 
-#include "platform/win_types.h"
+#include "common/report_graphs.h"
 
 constexpr int kWeekDays = 7;
 
@@ -11,7 +11,8 @@ constexpr int kWeekDays = 7;
 extern float gDayIntake[kWeekDays];
 extern float gDayExpenditure[kWeekDays];
 
-// Paints the columns that meet `repaint`: one for the day's analysis (report kind 1), the seven
-// days and the total for the week's (kind 2).
-void DrawWeightGraph(HDC dc, int columnWidth, int clientWidth, int clientHeight, int top, int scrollPosition,
-                     const RECT& repaint);
+// Paints the columns that meet the repainted area: one for the day's analysis, the seven days and
+// the total for the week's.
+void DrawWeightGraph(HDC dc, const GraphArea& area);
+// The graphs of the day's and the week's weight analyses, for the report view.
+void RegisterWeightGraphs();

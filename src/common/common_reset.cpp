@@ -16,6 +16,6 @@ void ResetCommon() {
     gMainWindow = HWND();
     gMainMenu = HMENU();
     gGraphicButton = gTextButton = gDoneButton = gPrintButton = HWND();
-    gCharWidth = gLineHeight = gTextReportWidth = gNutrientColumnWidth = gWeightColumnWidth = 0;
+    gCharWidth = gLineHeight = gTextReportWidth = 0;
     BuildNutrientTable();
 }

@@ -7,8 +7,6 @@ HINSTANCE gInstance;
 int gCharWidth = 0;
 int gLineHeight = 0;
 int gTextReportWidth = 0;
-int gNutrientColumnWidth = 0;
-int gWeightColumnWidth = 0;
 
 HWND gGraphicButton;
 HWND gTextButton;

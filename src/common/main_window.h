@@ -16,8 +16,6 @@ extern HINSTANCE gInstance;
 extern int gCharWidth;
 extern int gLineHeight;
 extern int gTextReportWidth;
-extern int gNutrientColumnWidth;
-extern int gWeightColumnWidth;
 
 extern HWND gGraphicButton;
 extern HWND gTextButton;

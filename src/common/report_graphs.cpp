@@ -1,21 +1,22 @@
 #include "common/report_graphs.h"
 
-#include <cstddef>
-#include <iterator>
+#include <array>
+#include <optional>
 
 #include "common/main_window.h"
 
 namespace {
-GraphPainter gPainters[] = {nullptr, nullptr};
-static_assert(std::size(gPainters) == static_cast<std::size_t>(ReportGraph::Weight) + 1);
+std::array<std::optional<ReportGraph>, 3> gGraphs;
+static_assert(gGraphs.size() == static_cast<std::size_t>(ReportKind::WeekWeight) + 1);
+
+std::optional<ReportGraph>& GraphSlot(ReportKind kind) { return gGraphs.at(static_cast<std::size_t>(kind)); }
 }  // namespace
 
-ReportGraph GraphOfReportKind(int reportKind) { return reportKind == 0 ? ReportGraph::Nutrient : ReportGraph::Weight; }
+void RegisterReportGraph(ReportKind kind, const ReportGraph& graph) { GraphSlot(kind) = graph; }
 
-int GraphColumnWidth(ReportGraph graph) {
-    return graph == ReportGraph::Nutrient ? gNutrientColumnWidth : gWeightColumnWidth;
+const ReportGraph* ReportGraphOf(ReportKind kind) {
+    const std::optional<ReportGraph>& graph = GraphSlot(kind);
+    return graph ? &*graph : nullptr;
 }
 
-GraphPainter GraphPainterFor(ReportGraph graph) { return gPainters[static_cast<int>(graph)]; }
-
-void RegisterGraphPainter(ReportGraph graph, GraphPainter painter) { gPainters[static_cast<int>(graph)] = painter; }
+int ColumnWidthOf(const ReportGraph& graph) { return graph.columnCharacters * gCharWidth; }

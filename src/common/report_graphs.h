@@ -1,21 +1,32 @@
-// The graphs of the report view's graphic mode; the subsystems that draw them register their painters.
+// The graphs of the report view's graphic mode. The subsystem that draws a report kind's graph
+// registers its description; a kind without one shows the header band only.
 #pragma once
 
+#include "common/report_kind.h"
 #include "platform/win_types.h"
 
-// Paints the columns that meet `repaint`, column i at (i - scrollPosition) * columnWidth; `top`
-// is the top of the scrolling region.
-using GraphPainter = void (*)(HDC dc, int columnWidth, int clientWidth, int clientHeight, int top, int scrollPosition,
-                              const RECT& repaint);
-
-enum class ReportGraph {
-    Nutrient,  // report kind 0
-    Weight,    // report kinds 1 and 2
+// Where a graph is painted: column i at (i - scrollPosition) * columnWidth, under `top`, the top
+// of the scrolling region.
+struct GraphArea {
+    int columnWidth;
+    int columnCount;
+    int clientWidth;
+    int clientHeight;
+    int top;
+    int scrollPosition;
+    RECT repaint;  // only the columns that meet it need painting
 };
 
-ReportGraph GraphOfReportKind(int reportKind);
-// The width of one graph column, also the unit of a horizontal scroll step.
-int GraphColumnWidth(ReportGraph graph);
-// nullptr until a subsystem registers the graph's painter: the view then shows the header only.
-GraphPainter GraphPainterFor(ReportGraph graph);
-void RegisterGraphPainter(ReportGraph graph, GraphPainter painter);
+using GraphPainter = void (*)(HDC dc, const GraphArea& area);
+
+struct ReportGraph {
+    int columnCount;
+    int columnCharacters;  // a column's width in average character widths of the main window
+    GraphPainter paint;
+};
+
+void RegisterReportGraph(ReportKind kind, const ReportGraph& graph);
+// nullptr when no graph is registered for the kind.
+const ReportGraph* ReportGraphOf(ReportKind kind);
+// In pixels: also the unit of a horizontal scroll step.
+int ColumnWidthOf(const ReportGraph& graph);

@@ -47,9 +47,9 @@ void DrawGraphReport(HDC dc, const RECT& repaint) {
     int top = kHeaderBandLines * gLineHeight;
     MoveTo(dc, 0, top);
     LineTo(dc, gClientWidth, top);
-    ReportGraph graph = GraphOfReportKind(gReportKind);
-    if (GraphPainter paint = GraphPainterFor(graph)) {
-        paint(dc, GraphColumnWidth(graph), gClientWidth, gClientHeight, top, gHScrollPos, repaint);
+    if (const ReportGraph* graph = ReportGraphOf(gReportKind)) {
+        graph->paint(dc, GraphArea{ColumnWidthOf(*graph), graph->columnCount, gClientWidth, gClientHeight, top,
+                                   gHScrollPos, repaint});
     }
 }
 }  // namespace

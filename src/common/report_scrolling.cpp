@@ -11,8 +11,6 @@
 #include "platform/windows.h"
 
 namespace {
-constexpr int kNutrientGraphColumns = 36;
-constexpr int kWeekGraphColumns = 8;
 constexpr int kHorizontalPage = 8;
 
 struct ScrollRanges {
@@ -28,11 +26,9 @@ ScrollRanges TextRanges() {
 // A window wider than the whole graph has nothing to scroll: a negative range would take the
 // position below 0 at the next size change and push the graph to the right.
 ScrollRanges GraphRanges() {
-    switch (gReportKind) {
-    case 0: return ScrollRanges{0, std::max(0, kNutrientGraphColumns - gClientWidth / gNutrientColumnWidth)};
-    case 2: return ScrollRanges{0, std::max(0, kWeekGraphColumns - gClientWidth / gWeightColumnWidth)};
-    default: return ScrollRanges{};
-    }
+    const ReportGraph* graph = ReportGraphOf(gReportKind);
+    if (graph == nullptr) return ScrollRanges{};
+    return ScrollRanges{0, std::max(0, graph->columnCount - gClientWidth / ColumnWidthOf(*graph))};
 }
 
 ScrollRanges RangesOfView() {
@@ -44,7 +40,8 @@ ScrollRanges RangesOfView() {
 }
 
 int HorizontalUnit() {
-    return gViewMode == CmdReportGraphic ? GraphColumnWidth(GraphOfReportKind(gReportKind)) : gCharWidth;
+    const ReportGraph* graph = ReportGraphOf(gReportKind);
+    return gViewMode == CmdReportGraphic && graph != nullptr ? ColumnWidthOf(*graph) : gCharWidth;
 }
 
 // Moves the view by the step of a request, kept within the range. The scrolling region is also

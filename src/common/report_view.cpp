@@ -7,6 +7,38 @@
 #include "platform/windows.h"
 
 namespace {
+constexpr int kTextReportCharacters = 86;
+
+void TakeFontMetrics(HWND window) {
+    HDC dc = GetDC(window);
+    TEXTMETRIC metrics;
+    GetTextMetrics(dc, &metrics);
+    ReleaseDC(window, dc);
+    gCharWidth = metrics.tmAveCharWidth;
+    gLineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+    gTextReportWidth = kTextReportCharacters * gCharWidth;
+}
+
+HWND CreateReportButton(HWND window, UINT command, const char* text, DWORD kind, int x, int y, int width, int height) {
+    return CreateWindow("button", text, WS_CHILD | kind, x, y, width, height, window, HMENU(command), gInstance);
+}
+
+// The mode's radio buttons side by side with Done over Print, all in the header band.
+void CreateReportButtons(HWND window) {
+    int height = (4 * gLineHeight) / 3;
+    int left = (3 * gCharWidth) / 2;
+    gGraphicButton = CreateReportButton(window, CmdReportGraphic, "Graphic Report", BS_RADIOBUTTON, 13 * gCharWidth, 0,
+                                        18 * gCharWidth, height);
+    gTextButton = CreateReportButton(window, CmdReportText, "Text Report", BS_RADIOBUTTON, 13 * gCharWidth,
+                                     gLineHeight + 4, 16 * gCharWidth, height);
+    gDoneButton = CreateReportButton(window, CmdReportDone, "Done", BS_PUSHBUTTON, left, 2, 9 * gCharWidth, height);
+    gPrintButton =
+        CreateReportButton(window, CmdReportPrint, "Print", BS_PUSHBUTTON, left, height + 4, 9 * gCharWidth, height);
+    for (HWND button : {gGraphicButton, gTextButton, gDoneButton, gPrintButton}) {
+        ShowWindow(button, SW_HIDE);
+    }
+}
+
 void ShowButton(HWND button, bool shown) { ShowWindow(button, shown ? SW_SHOW : SW_HIDE); }
 
 void ResetScrolling() {
@@ -16,7 +48,12 @@ void ResetScrolling() {
 }
 }  // namespace
 
-void EnterReportView(int mode, int kind) {
+void CreateReportView(HWND window) {
+    TakeFontMetrics(window);
+    CreateReportButtons(window);
+}
+
+void EnterReportView(int mode, ReportKind kind) {
     SetMenu(gMainWindow, HMENU());
     ShowButton(gDoneButton, true);
     ShowButton(gTextButton, true);

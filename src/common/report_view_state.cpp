@@ -3,7 +3,7 @@
 #include "common/menu_commands.h"
 
 int gViewMode = CmdReportNothing;
-int gReportKind = 0;
+ReportKind gReportKind = ReportKind::Nutrient;
 int gReturnToFoodSearch = 0;
 char gReportTitle[kReportTitleSize];
 char gReportSubtitle[kReportTitleSize];
@@ -17,7 +17,7 @@ std::int16_t gHScrollMax = 0;
 
 void ResetReportViewState() {
     gViewMode = CmdReportNothing;
-    gReportKind = 0;
+    gReportKind = ReportKind::Nutrient;
     gReturnToFoodSearch = 0;
     gReportTitle[0] = '\0';
     gReportSubtitle[0] = '\0';

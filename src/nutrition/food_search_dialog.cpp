@@ -92,7 +92,7 @@ void ViewNutrients(HWND dialog) {
     std::snprintf(gReportSubtitle, sizeof gReportSubtitle, "%s", "NUTRIENTS REPORT (% RDA)");
     gReturnToFoodSearch = 1;
     EndDialog(dialog, kViewNutrientsButton);
-    EnterReportView(CmdReportGraphic, 0);
+    EnterReportView(CmdReportGraphic, ReportKind::Nutrient);
     if (gUser.name[0] == '\0') {
         MessageBox(gMainWindow, "Note that all the RDAS are ZERO.", "GRAPHIC REPORT MESSAGE", kUntaskedMessageStyle);
     }

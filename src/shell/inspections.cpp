@@ -111,7 +111,7 @@ void DumpRecipe(std::ostream& out) {
 }
 
 void DumpWindowState(std::ostream& out) {
-    out << "viewMode=" << gViewMode << '\n' << "reportKind=" << gReportKind << '\n';
+    out << "viewMode=" << gViewMode << '\n' << "reportKind=" << static_cast<int>(gReportKind) << '\n';
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "user/user_commands.h"
 
+#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "common/dialogs.h"
@@ -17,11 +19,26 @@
 namespace {
 constexpr float kAdultAge = 16.0f;
 constexpr float kYoungestPersonalAge = 1.0f;
-constexpr UINT kLastUserItem = CmdWeekWeightGoals;
+
+// The national systems need an adult; personal RDAs any age of a year or more.
+constexpr UINT kNationalRdaItems[] = {CmdUseNasRdas, CmdUseUsRdas,         CmdUseCanadianRdas,
+                                      CmdUseWhoRdas, CmdUseAustralianRdas, CmdUseBritishRdas};
+constexpr UINT kPersonalRdaItems[] = {CmdUsePersonalRdas};
+// The plans and the analyses: they stay grey until a user is open.
+constexpr UINT kUserItems[] = {CmdDayExercisePlan,      CmdViewExerciseList,    CmdNewWeekExercisePlan,
+                               CmdOpenWeekExercisePlan, CmdDayMealPlan,         CmdNewWeekMealPlan,
+                               CmdOpenWeekMealPlan,     CmdAnalyseWeekMealPlan, CmdAnalyseDayMealPlan,
+                               CmdDayWeightGoals,       CmdWeekWeightGoals};
 
 constexpr const char* kPregnancyNote =
     "Pregnant women should consult a physician to determine their caloric intake and other nutritional needs.";
 constexpr const char* kChildrenMessage = "RDA's not available for children under 16.";
+
+void SetItemsState(std::initializer_list<std::span<const UINT>> groups, UINT state) {
+    for (std::span<const UINT> items : groups) {
+        for (UINT item : items) EnableMenuItem(gMainMenu, item, MF_BYCOMMAND | state);
+    }
+}
 
 void NoRdasForChildren(HWND window) {
     ClearRdas();
@@ -30,14 +47,14 @@ void NoRdasForChildren(HWND window) {
 
 void GreyByAge() {
     if (gUser.age < kAdultAge) {
-        SetMenuItemsState(CmdUseNasRdas, CmdUseBritishRdas, MF_GRAYED);
+        SetItemsState({kNationalRdaItems}, MF_GRAYED);
     }
     if (gUser.age < kYoungestPersonalAge) {
-        SetMenuItemsState(CmdUsePersonalRdas, CmdUsePersonalRdas, MF_GRAYED);
+        SetItemsState({kPersonalRdaItems}, MF_GRAYED);
     }
     if (gUser.age == kAgeNoSelection) {
         CheckMenuItem(gMainMenu, CmdUsePersonalRdas, MF_BYCOMMAND | MF_UNCHECKED);
-        SetMenuItemsState(CmdUsePersonalRdas, CmdUsePersonalRdas, MF_GRAYED);
+        SetItemsState({kPersonalRdaItems}, MF_GRAYED);
     }
 }
 
@@ -61,7 +78,8 @@ void UseConfirmedUser(HWND window) {
     text += "]";
     SetWindowText(window, text);
     const bool adult = gUser.age >= kAdultAge;
-    SetMenuItemsState(adult ? CmdUseNasRdas : CmdUsePersonalRdas, kLastUserItem, MF_ENABLED);
+    if (adult) SetItemsState({kNationalRdaItems}, MF_ENABLED);
+    SetItemsState({kPersonalRdaItems, kUserItems}, MF_ENABLED);
     if (adult) {
         LoadRdasOfSystemInUse(window);
     } else {
@@ -86,7 +104,7 @@ void OpenOrCreateUser(HWND window, UINT command) {
     }
     OpenDialog("UserInformation", USERDIALOGPROC, window);
     if (gUser.name[0] == '\0') {
-        SetMenuItemsState(CmdUseNasRdas, kLastUserItem, MF_GRAYED);
+        SetItemsState({kNationalRdaItems, kPersonalRdaItems, kUserItems}, MF_GRAYED);
         return;
     }
     UseConfirmedUser(window);

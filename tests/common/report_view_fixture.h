@@ -21,7 +21,7 @@
 
 struct ShownReport {
     int mode = 1102;
-    int kind = 0;
+    int kind = 0;   // as ReportKind
     int lines = 0;  // "line 0", "line 1"...
     const char* title = "Title";
     const char* subtitle = "Sub";
@@ -46,7 +46,7 @@ protected:
             for (int line = 0; line < report.lines; ++line) ReportAppend("line " + std::to_string(line));
             std::strncpy(gReportTitle, report.title, kReportTitleSize - 1);
             std::strncpy(gReportSubtitle, report.subtitle, kReportTitleSize - 1);
-            EnterReportView(report.mode, report.kind);
+            EnterReportView(report.mode, static_cast<ReportKind>(report.kind));
             afterwards();
             UpdateWindow(gMainWindow);
         });

@@ -6,6 +6,7 @@
 #include "common/main_window.h"
 #include "common/nutrient_table.h"
 #include "common/report.h"
+#include "common/report_graphs.h"
 #include "nutrition/food_files.h"
 #include "plans/exercise_list.h"
 #include "platform/model.h"
@@ -72,8 +73,12 @@ TEST_F(PlannerRunTest, WindowMetricsAndReportButtonsFollowTheFont) {
     EXPECT_EQ(gCharWidth, 8);
     EXPECT_EQ(gLineHeight, 16);
     EXPECT_EQ(gTextReportWidth, 86 * 8);
-    EXPECT_EQ(gNutrientColumnWidth, 48);
-    EXPECT_EQ(gWeightColumnWidth, 64);
+    for (auto [kind, width] : {std::pair{ReportKind::Nutrient, 48}, std::pair{ReportKind::DayWeight, 64},
+                               std::pair{ReportKind::WeekWeight, 64}}) {
+        const ReportGraph* graph = ReportGraphOf(kind);
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(ColumnWidthOf(*graph), width);
+    }
     struct Expected {
         HWND button;
         RECT rect;
