@@ -7,6 +7,7 @@
 #include "common/nutrient_table.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_record.h"
+#include "nutrition/nutrient_amount.h"
 #include "platform/windows.h"
 #include "user/rdas.h"
 
@@ -19,18 +20,10 @@ constexpr int kShortAmountLabel = 7;
 constexpr double kWidestIndentedPercentage = 9999.0;
 constexpr int kCalories = 1;
 
-// Carbohydrates and the fats have allowances that are shares of the calories.
-bool AllowanceIsCalorieShare(int nutrient) { return nutrient >= 3 && nutrient <= 7; }
-double CaloriesPerGram(int nutrient) { return nutrient == 3 ? 3.92 : 9.0; }
-
-double PercentageOfAllowance(int nutrient) {
-    double amount = gFoodValues[nutrient];
-    double allowance = gRdas[nutrient];
-    double calories = gFoodValues[kCalories];
-    if (AllowanceIsCalorieShare(nutrient) && calories > 0.0) {
-        return amount * CaloriesPerGram(nutrient) / calories * 100.0 / allowance * 100.0;
-    }
-    return amount / allowance * 100.0;
+// Of the amount as its label shows it, as the text report does, so that chart and text agree.
+double PercentageOfColumn(int nutrient) {
+    return PercentageOfAllowance(nutrient, ShownNutrientAmount(gFoodValues[nutrient]), gFoodValues[kCalories],
+                                 gRdas[nutrient]);
 }
 
 struct Chart {
@@ -56,8 +49,9 @@ int BarTop(const Chart& chart, double percentage) {
 using LabelText = char[64];
 
 std::string_view AmountLabel(LabelText& text, float amount, const char* unit) {
-    const char* format = amount < 10.0f ? "%1.2f%s" : amount < 100.0f ? "%2.1f%s" : "%2.0f%s";
-    return std::string_view(text, FormatInto(text, sizeof text, format, static_cast<double>(amount), unit));
+    int length = FormatNutrientAmount(text, sizeof text, amount);
+    length += FormatInto(text + length, sizeof text - static_cast<std::size_t>(length), "%s", unit);
+    return std::string_view(text, static_cast<std::size_t>(length));
 }
 
 std::string_view PercentageLabel(LabelText& text, double percentage) {
@@ -68,7 +62,7 @@ std::string_view PercentageLabel(LabelText& text, double percentage) {
 void DrawColumn(HDC dc, int column, int left, int right, const Chart& chart, const GraphFont& font, int resolution) {
     int nutrient = column + 1;
     bool hasAllowance = gRdas[nutrient] > 0.0f;
-    double percentage = hasAllowance ? PercentageOfAllowance(nutrient) : 0.0;
+    double percentage = hasAllowance ? PercentageOfColumn(nutrient) : 0.0;
     int barTop = hasAllowance ? BarTop(chart, percentage) : chart.base - kShortestBar;
     DrawBar(dc, left, barTop, right, chart.base, hasAllowance ? ColumnColour(column) : kWindowColour);
 

@@ -5,6 +5,7 @@
 
 #include "common/report.h"
 #include "common/text_helpers.h"
+#include "nutrition/nutrient_amount.h"
 
 namespace {
 constexpr float kGramsBasis = 100.0f;
@@ -15,25 +16,9 @@ constexpr std::size_t kAmountWidth = 30;
 constexpr std::size_t kCalorieShareColumn = 40;
 constexpr int kFirstCalorieShare = 2;  // protein to alcohol carry energy
 constexpr int kLastCalorieShare = 8;
-constexpr int kFirstCaloriePercentage = 3;  // their allowances are shares of the calories
-constexpr int kLastCaloriePercentage = 7;
-
-double CaloriesPerGram(int index) {
-    switch (index) {
-    case 2: return 4.25;
-    case 3: return 3.92;
-    case 8: return 6.9412;
-    default: return 9.0;
-    }
-}
 
 // A float's amount takes at most 40 characters; a wider percentage would lie past the line's end.
 using NumberText = char[kReportLineSize];
-
-void FormatAmount(NumberText& text, float amount) {
-    const char* format = amount < kTwoDecimalsBelow ? "%1.2f" : amount < kOneDecimalBelow ? "%2.1f" : "%2.0f";
-    FormatInto(text, sizeof text, format, static_cast<double>(amount));
-}
 
 // A percentage column: one blank more below 10 keeps the column's width, no decimal from 100 on.
 void AppendPercentage(std::string& line, double percentage, const char* lead, const char* label) {
@@ -61,7 +46,7 @@ void NutrientLine(int index, float gramWeight, float servingCalories, const char
 
     bool available = field != "?";
     NumberText valueText = "NA";
-    if (available) FormatAmount(valueText, amount);
+    if (available) FormatNutrientAmount(valueText, sizeof valueText, amount);
     std::string line;
     line.reserve(kReportLineSize);
     line += "   ";
@@ -77,10 +62,7 @@ void NutrientLine(int index, float gramWeight, float servingCalories, const char
     if (allowance != kNoAllowance && allowance != 0.0f) {
         PadTo(line, kAmountWidth);
         if (available && allowance > 0.0f && servingCalories > 0.0f) {
-            bool calorieAllowance = index >= kFirstCaloriePercentage && index <= kLastCaloriePercentage;
-            double percentage = calorieAllowance ? shown * perGram / servingCalories * 100.0 / allowance * 100.0
-                                                 : shown * 100.0 / allowance;
-            AppendPercentage(line, percentage, " ", "% RDA");
+            AppendPercentage(line, PercentageOfAllowance(index, shown, servingCalories, allowance), " ", "% RDA");
         }
     }
     if (index >= kFirstCalorieShare && index <= kLastCalorieShare && servingCalories > 0.0f) {

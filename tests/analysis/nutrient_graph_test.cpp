@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "common/report_view_fixture.h"
+#include "common/text_helpers.h"
 #include "nutrition/food_record.h"
+#include "nutrition/nutrient_report.h"
 #include "user/rdas.h"
 
 namespace {
@@ -94,6 +96,18 @@ const ColumnCase kColumnCases[] = {
      0.0f,
      768,
      {"rect 768 502 816 562 #800000", "text 776 564 \"Fola\"", "text 772 485 \"100mcg\"", "text 776 468 \"25.0%\""}},
+    // The label shows 0.01 gm: 0.01 x 9 of 82.5 calories is 1.1 % of an allowance of 10 %, though
+    // the unrounded 0.01485 gm would make it 1.6 %.
+    {"ASmallAmountsPercentageIsOfTheAmountItsLabelShows",
+     {{5, 0.01485f, 10.0f}},
+     82.5f,
+     192,
+     {"rect 192 557 240 562 #800080", "text 200 564 \"SFat\"", "text 196 540 \"0.01gm\"", "text 200 523 \"1.1%\""}},
+    {"APlainAllowanceIsOfTheShownAmountToo",
+     {{12, 0.1848f, 2.0f}},
+     82.5f,
+     528,
+     {"rect 528 540 576 562 #808080", "text 536 564 \" B6\"", "text 532 523 \"0.18mg\"", "text 536 506 \"9.0%\""}},
     {"CaloriesAreColumn0",
      {{1, 100.0f, 2000.0f}},
      100.0f,
@@ -178,5 +192,34 @@ TEST_F(NutrientGraphTest, AScrollByOneColumnRepaintsOnlyTheColumnsOfTheUncovered
                          "line 0 322 384 322 dot",
                      }))
         << run.output;
+}
+
+// A serving of small amounts, whose two decimals are far from the amount itself: each percentage
+// the chart shows is the one the text report prints beside the same nutrient.
+TEST_F(NutrientGraphTest, EveryPercentageOnTheChartIsTheOneTheTextShows) {
+    PlannerRun run = Run("resize 1800 580\ndump paint\n", ShownReport{1101, 0, 0}, [] {
+        CopyInto(gFoodString,
+                 "10608,EVDY,PINEAPPLE RAW,1 CUP,165,50,0.54,13.12,0.12,0.009,0.013,0.04,0,6,86,58,0.112,0,47.8,0.02,"
+                 "0.026,18,0.5,0.213,0.032,0.079,13,0.11,0.29,12,0.927,8,109,0.12,0,0,0.014,?,?,1.4,1\r\n");
+        gRdas =
+            NutrientValues{0, 3000, 63,   58,  30,   10, -1,  10, -1,  0,    2900, 3300, 2,   2, 60, -1, 10, 200, 19,
+                           4, 1.7f, 1.5f, 800, 1.5f, 10, 350, 2,  800, 2000, 15,   -1,   300, 0, 5,  -1, 25, 500};
+        ASSERT_EQ(NutrientsToBuffer(1), 0);
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    std::vector<std::string> paint = Lines(run.output);
+    int compared = 0;
+    for (int nutrient = 1; nutrient < kNutrientCount; ++nutrient) {
+        std::string line = gReport.lines[nutrient];
+        if (line.size() < 40 || line.find("% RDA") == std::string::npos) continue;
+        std::string text = line.substr(30, 10);
+        text = text.substr(text.find_first_not_of(' '));
+        text = text.substr(0, text.find('%') + 1);
+        std::vector<std::string> column = Column(paint, 48 * (nutrient - 1), 4);
+        ASSERT_EQ(column.size(), 4u) << nutrient;
+        EXPECT_TRUE(column[3].ends_with(" \"" + text + "\"")) << line << " against " << column[3];
+        ++compared;
+    }
+    EXPECT_GE(compared, 20) << "the allowances give most nutrients a percentage";
 }
 }  // namespace
