@@ -14,6 +14,18 @@ constexpr COLORREF kDefaultPalette[] = {
     RGB(255, 0, 0),     RGB(0, 255, 0),     RGB(255, 255, 0),   RGB(0, 0, 255),
 };
 constexpr int kPaletteEntries = static_cast<int>(std::size(kDefaultPalette));
+constexpr int kSmallestLabelHeight = 7;  // pixels; smaller is no longer read
+constexpr int kFittingAttempts = 3;
+constexpr int kLabelGap = 2;  // pixels kept free on each side, so that neighbours' labels do not run together
+
+int TextWidth(HDC dc, std::string_view text) { return GetTextExtent(dc, text).cx; }
+
+int FontHeight(HDC dc) {
+    TEXTMETRIC metrics;
+    GetTextMetrics(dc, &metrics);
+    return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
 }  // namespace
 
 ColumnSpan VisibleColumns(int scrollPosition, const RECT& repaint, int columnWidth, int columnCount) {
@@ -29,6 +41,38 @@ GraphFont SelectGraphFont(HDC dc) {
 }
 
 void RestoreFont(HDC dc, const GraphFont& font) { SelectObject(dc, font.previous); }
+
+void DrawColumnLabel(HDC dc, const GraphFont& font, int x, int y, int left, int right, std::string_view text) {
+    left += kLabelGap;
+    right -= kLabelGap;
+    int room = right - left;
+    int width = TextWidth(dc, text);
+    if (width <= room) {
+        TextOut(dc, std::max(left, std::min(x, right - width)), y, text);
+        return;
+    }
+    // A font's size asked for is not the width it gives: each attempt scales by what the last gave.
+    HFONT graphFont = HFONT();
+    HFONT smaller = HFONT();
+    int height = font.lineHeight;
+    for (int attempt = 0; attempt < kFittingAttempts && width > room && height > kSmallestLabelHeight; ++attempt) {
+        height = std::max(kSmallestLabelHeight, height * room / width);
+        HFONT next = CreateFont(height, 0, 0, FALSE, "");
+        HFONT replaced = SelectObject(dc, next);
+        if (smaller == HFONT()) {
+            graphFont = replaced;
+        } else {
+            DeleteObject(replaced);
+        }
+        smaller = next;
+        width = TextWidth(dc, text);
+    }
+    TextOut(dc, std::max(left, right - width), y + font.lineHeight - FontHeight(dc), text);
+    if (smaller != HFONT()) {
+        SelectObject(dc, graphFont);
+        DeleteObject(smaller);
+    }
+}
 
 COLORREF ColumnColour(int column) { return kDefaultPalette[column % kPaletteEntries]; }
 

@@ -2,6 +2,8 @@
 // palette's colours and the dotted reference line.
 #pragma once
 
+#include <string_view>
+
 #include "platform/win_types.h"
 
 // The columns of a graph that meet the repainted area: first up to, not including, end.
@@ -19,6 +21,12 @@ struct GraphFont {
 };
 GraphFont SelectGraphFont(HDC dc);
 void RestoreFont(HDC dc, const GraphFont& font);
+
+// A label kept inside its column, a little clear of its edges: drawn from `x` where it fits from
+// there, else moved left as far as the column allows; a label wider than the column is set in a smaller
+// font, its foot on the line it would have had. Labels that overflow their column are cut by
+// the next column's bar and leave fragments when the graph scrolls.
+void DrawColumnLabel(HDC dc, const GraphFont& font, int x, int y, int left, int right, std::string_view text);
 
 // Column i takes entry (i mod 16) + 1 of the display's default palette.
 COLORREF ColumnColour(int column);

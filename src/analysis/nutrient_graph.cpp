@@ -67,17 +67,18 @@ void DrawColumn(HDC dc, int column, int left, int right, const Chart& chart, con
     DrawBar(dc, left, barTop, right, chart.base, hasAllowance ? ColumnColour(column) : kWindowColour);
 
     const NutrientEntry& entry = NutrientTable[nutrient];
-    TextOut(dc, left + font.charWidth, chart.base + 2, entry.abbreviation);
+    DrawColumnLabel(dc, font, left + font.charWidth, chart.base + 2, left, right, entry.abbreviation);
 
     LabelText text;
     std::string_view amount = AmountLabel(text, gFoodValues[nutrient], entry.unit);
     bool indentAmount = amount.size() < kShortAmountLabel && resolution > kFineResolution;
-    TextOut(dc, indentAmount ? left + font.charWidth / 2 : left, barTop - font.lineHeight - 1, amount);
+    DrawColumnLabel(dc, font, indentAmount ? left + font.charWidth / 2 : left, barTop - font.lineHeight - 1, left,
+                    right, amount);
 
     if (hasAllowance) {
         bool indentPercentage = percentage <= kWidestIndentedPercentage && resolution >= kFineResolution;
-        TextOut(dc, indentPercentage ? left + font.charWidth : left, barTop - 2 * font.lineHeight - 2,
-                PercentageLabel(text, percentage));
+        DrawColumnLabel(dc, font, indentPercentage ? left + font.charWidth : left, barTop - 2 * font.lineHeight - 2,
+                        left, right, PercentageLabel(text, percentage));
     }
 }
 }  // namespace

@@ -16,6 +16,7 @@ float gDayExpenditure[kWeekDays];
 namespace {
 constexpr int kWeekColumns = kWeekDays + 1;  // the days and the week's total
 constexpr int kColumnCharacters = 8;
+constexpr int kDayColumnCharacters = 16;  // alone in the window, it has room for its labels
 constexpr int kTotalColumn = kWeekDays;
 constexpr int kShortestGap = 5;  // bars stop this far above the day labels
 constexpr double kSmallestScale = 350.0;
@@ -58,33 +59,40 @@ void DrawColumn(HDC dc, int column, int x0, int columnWidth, const Graph& graph,
     DrawBar(dc, x0, barTop, x0 + columnWidth, barBottom, ColumnColour(column));
 
     int c = font.charWidth;
+    int right = x0 + columnWidth;
     if (graph.days == 1) {
-        TextOut(dc, x0 + c, barBottom + 2, "ONE DAY");
+        DrawColumnLabel(dc, font, x0 + c, barBottom + 2, x0, right, "ONE DAY");
     } else if (column == kTotalColumn) {
-        TextOut(dc, x0 + 2 * c, barBottom + 2, "TOTAL");
+        DrawColumnLabel(dc, font, x0 + 2 * c, barBottom + 2, x0, right, "TOTAL");
     } else {
-        TextOut(dc, x0 + 3 * c, barBottom + 2, kDayLabels[column]);
+        DrawColumnLabel(dc, font, x0 + 3 * c, barBottom + 2, x0, right, kDayLabels[column]);
     }
     char text[64];
     int length = FormatInto(text, sizeof text, "%+d Cal", TruncateToInt(value));
-    TextOut(dc, x0 + c, barTop - font.lineHeight - 1, std::string_view(text, length));
+    DrawColumnLabel(dc, font, x0 + c, barTop - font.lineHeight - 1, x0, right, std::string_view(text, length));
     length = FormatInto(text, sizeof text, "%+2.2f lbs", value / gOptions.caloriesPerPound);
-    TextOut(dc, x0 + c, barTop - 2 * font.lineHeight - 2, std::string_view(text, length));
+    DrawColumnLabel(dc, font, x0 + c, barTop - 2 * font.lineHeight - 2, x0, right, std::string_view(text, length));
 }
 }  // namespace
 
 void DrawWeightGraph(HDC dc, const GraphArea& area) {
-    ColumnSpan columns = VisibleColumns(area.scrollPosition, area.repaint, area.columnWidth, area.columnCount);
+    // The day's one bar stands in the middle of the window, not lost at its left edge.
+    int origin = area.columnCount == 1 ? std::max(0, (area.clientWidth - area.columnWidth) / 2) : 0;
+    RECT repaint = area.repaint;
+    repaint.left -= origin;
+    repaint.right -= origin;
+    ColumnSpan columns = VisibleColumns(area.scrollPosition, repaint, area.columnWidth, area.columnCount);
     GraphFont font = SelectGraphFont(dc);
     Graph graph = GraphOf(area.clientHeight, area.top, area.columnCount, font);
     for (int column = columns.first; column < columns.end; ++column) {
-        DrawColumn(dc, column, area.columnWidth * (column - area.scrollPosition), area.columnWidth, graph, font);
+        DrawColumn(dc, column, origin + area.columnWidth * (column - area.scrollPosition), area.columnWidth, graph,
+                   font);
     }
     RestoreFont(dc, font);
     DrawDottedLine(dc, graph.zero, area.clientWidth);
 }
 
 void RegisterWeightGraphs() {
-    RegisterReportGraph(ReportKind::DayWeight, ReportGraph{1, kColumnCharacters, DrawWeightGraph});
+    RegisterReportGraph(ReportKind::DayWeight, ReportGraph{1, kDayColumnCharacters, DrawWeightGraph});
     RegisterReportGraph(ReportKind::WeekWeight, ReportGraph{kWeekColumns, kColumnCharacters, DrawWeightGraph});
 }

@@ -28,7 +28,9 @@ ScrollRanges TextRanges() {
 ScrollRanges GraphRanges() {
     const ReportGraph* graph = ReportGraphOf(gReportKind);
     if (graph == nullptr) return ScrollRanges{};
-    return ScrollRanges{0, std::max(0, graph->columnCount - gClientWidth / ColumnWidthOf(*graph))};
+    // A window narrower than a column still shows one: the last position shows the last column.
+    int shown = std::max(1, gClientWidth / ColumnWidthOf(*graph));
+    return ScrollRanges{0, std::max(0, graph->columnCount - shown)};
 }
 
 ScrollRanges RangesOfView() {
@@ -44,6 +46,18 @@ int HorizontalUnit() {
     return gViewMode == CmdReportGraphic && graph != nullptr ? ColumnWidthOf(*graph) : gCharWidth;
 }
 
+// A line's descenders may reach into the band of the line under it. Once the lines have moved, the
+// band beside the uncovered strip is drawn again: under the header band it would keep the
+// descenders of a line scrolled away, above a strip uncovered at the top it would lack those of
+// the line drawn there.
+void RepaintBandBesideStrip(int step) {
+    int top = gScrollRect.top + (step > 0 ? 0 : -step * gLineHeight);
+    if (top >= gScrollRect.bottom) return;
+    RECT band{gScrollRect.left, top, gScrollRect.right, std::min(top + gLineHeight, gScrollRect.bottom)};
+    InvalidateRect(gMainWindow, &band, TRUE);
+    UpdateWindow(gMainWindow);
+}
+
 // Moves the view by the step of a request, kept within the range. The scrolling region is also
 // the clip, so the header band stays; the uncovered strip is painted before the next message.
 void MoveView(int bar, std::int16_t& position, int maximum, int step, int unit) {
@@ -57,6 +71,7 @@ void MoveView(int bar, std::int16_t& position, int maximum, int step, int unit) 
     ScrollWindow(gMainWindow, dx, dy, &gScrollRect, &gScrollRect);
     SetScrollPos(gMainWindow, bar, position, TRUE);
     UpdateWindow(gMainWindow);
+    if (bar == SB_VERT) RepaintBandBesideStrip(step);
 }
 }  // namespace
 

@@ -60,6 +60,9 @@ void EnterReportView(int mode, ReportKind kind) {
     ShowButton(gGraphicButton, true);
     gReportKind = kind;
     ShowReportMode(mode);
+    // Painted at once: a message that follows (a food's report with no user open) stands over
+    // the report, not over an empty window.
+    UpdateWindow(gMainWindow);
 }
 
 void ShowReportMode(int mode) {

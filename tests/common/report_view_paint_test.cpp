@@ -40,22 +40,41 @@ TEST_F(ReportViewTest, ScrolledTextStartsAtTheTopLineAndShiftsLeft) {
     EXPECT_EQ(lines.back(), "text -16 609 \"line 37\"");
 }
 
-TEST_F(ReportViewTest, AStripUncoveredAtTheTopRepaintsOnlyTheLinesDownToItsBottom) {
+TEST_F(ReportViewTest, AStripUncoveredAtTheTopRepaintsOnlyTheLinesDownToItsBottomThenTheBandUnderIt) {
     PlannerRun run =
         Run("scroll vertical thumbtrack 5\nscroll vertical lineup\ndump screen\n", ShownReport{1102, 0, 40});
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     std::vector<std::string> screen = Lines(run.output);
-    // The strip 48..64 ends at line 64 / 16 = 4 past the top line: lines 4 to 7, after the titles.
-    EXPECT_EQ(Tail(screen, 6), (std::vector<std::string>{
+    // The strip 48..64 ends at line 64 / 16 = 4 past the top line: lines 4 to 7. Then the band
+    // 64..80 that the old top line moved to, for the descenders of line 4 above it: lines 4 to 8.
+    EXPECT_EQ(Tail(screen, 7), (std::vector<std::string>{
                                    "text 752 3 \"Title\"",
                                    "text 768 24 \"Sub\"",
                                    "text 8 49 \"line 4\"",
                                    "text 8 65 \"line 5\"",
                                    "text 8 81 \"line 6\"",
                                    "text 8 97 \"line 7\"",
+                                   "text 8 113 \"line 8\"",
                                }));
-    EXPECT_NE(std::find(screen.begin(), screen.end(), "text 8 113 \"line 8\""), screen.end())
-        << "line 8 was moved down one line, not drawn again";
+    EXPECT_NE(std::find(screen.begin(), screen.end(), "text 8 129 \"line 9\""), screen.end())
+        << "line 9 was moved down one line, not drawn again";
+}
+
+// Scrolled down a line, the band under the header is drawn again: it would otherwise keep the
+// descenders of the line scrolled away.
+TEST_F(ReportViewTest, AScrollDownDrawsTheTopBandAgainAfterTheUncoveredStrip) {
+    PlannerRun run = Run("scroll vertical linedown\ndump screen\n", ShownReport{1102, 0, 40});
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    std::vector<std::string> screen = Lines(run.output);
+    // The band 48..64 bounds the lines at 1 + 64 / 16: lines 1 to 4, line 1 at the top.
+    EXPECT_EQ(Tail(screen, 6), (std::vector<std::string>{
+                                   "text 752 3 \"Title\"",
+                                   "text 768 24 \"Sub\"",
+                                   "text 8 49 \"line 1\"",
+                                   "text 8 65 \"line 2\"",
+                                   "text 8 81 \"line 3\"",
+                                   "text 8 97 \"line 4\"",
+                               }));
 }
 
 TEST_F(ReportViewTest, GraphicModeDrawsTheLineUnderTheHeaderBand) {

@@ -73,7 +73,7 @@ TEST_F(PlannerRunTest, WindowMetricsAndReportButtonsFollowTheFont) {
     EXPECT_EQ(gCharWidth, 8);
     EXPECT_EQ(gLineHeight, 16);
     EXPECT_EQ(gTextReportWidth, 86 * 8);
-    for (auto [kind, width] : {std::pair{ReportKind::Nutrient, 48}, std::pair{ReportKind::DayWeight, 64},
+    for (auto [kind, width] : {std::pair{ReportKind::Nutrient, 48}, std::pair{ReportKind::DayWeight, 128},
                                std::pair{ReportKind::WeekWeight, 64}}) {
         const ReportGraph* graph = ReportGraphOf(kind);
         ASSERT_NE(graph, nullptr);
