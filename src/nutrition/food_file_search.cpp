@@ -45,4 +45,6 @@ FoodFileBytes ReadFoodFile(FoodFile which) {
     return {file.state, file.view.bytes(), file.view.mapping()};
 }
 
+void ReleaseFoodFilePages(FoodFile which) { gSearchedFiles[static_cast<std::size_t>(which)].view.releasePages(); }
+
 void NoteFoodFileWritten() { gWrittenSinceChecked = true; }

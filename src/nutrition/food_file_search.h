@@ -33,5 +33,8 @@ struct FoodFileBytes {
 };
 FoodFileBytes ReadFoodFile(FoodFile file);
 
+// After reading a file whole: its pages need not stay in memory.
+void ReleaseFoodFilePages(FoodFile file);
+
 // This program has written a food file: the next search looks at the files again.
 void NoteFoodFileWritten();

@@ -107,6 +107,7 @@ int ScanFoodFiles(long start, std::string_view text, SearchMode mode) {
     }
     ScanLines(foods, static_cast<std::size_t>(std::max(start, 0L)), text, mode,
               mode == CompleteSearch ? kWholeFile : kAroundLineLimit);
+    if (mode == CompleteSearch) ReleaseFoodFilePages(FoodFile::Foods);
     ScanWholeFile(FoodFile::RecipeFoods, text, mode);
     ScanWholeFile(FoodFile::NewFoods, text, mode);
     return 0;

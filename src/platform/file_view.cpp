@@ -142,6 +142,10 @@ FileViewState FileView::map(const std::string& name) {
     return FileViewState::Ready;
 }
 
+void FileView::releasePages() {
+    if (start_ != nullptr) ::madvise(const_cast<char*>(start_), size_, MADV_DONTNEED);
+}
+
 void FileView::unmap() {
     if (start_ != nullptr) {
         Unguard(slot_);

@@ -35,6 +35,9 @@ public:
 
     // Empty unless the last refresh answered Ready.
     std::string_view bytes() const { return std::string_view(start_, size_); }
+    // Lets the system take back the pages read so far, as after reading the whole file once: the
+    // bytes stay as they were and are read from the file again when next used.
+    void releasePages();
     // Changes whenever the bytes are mapped again, unique among all views; 0 with none mapped.
     std::uint64_t mapping() const { return mapping_; }
 
