@@ -86,6 +86,7 @@ void ScanWholeFile(FoodFile which, std::string_view text, SearchMode mode) {
         ScanLines(file, 0, text, mode, kWholeFile);
         return;
     }
+    if (file.bytes.empty()) return;
     static std::array<ExactNames, 5> names;
     if (std::optional<std::string_view> line = names[static_cast<std::size_t>(which)].find(file, text)) {
         AppendFoodList(FoodNameView(*line));
