@@ -19,19 +19,28 @@
 extern char** environ;
 
 namespace {
-// The shipped data files in a folder of their own, for the planner to start in.
-const std::filesystem::path& DataFolder() {
-    static const std::filesystem::path folder = [] {
+// The shipped data files in a folder of their own, for the planner to start in; removed at exit.
+class DataFolder {
+public:
+    DataFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "first_paint_XXXXXX").string();
-        std::filesystem::path made = mkdtemp(pattern.data());
+        path_ = mkdtemp(pattern.data());
         for (const auto& entry :
              std::filesystem::directory_iterator(std::filesystem::path(QUORVIN_SOURCE_DIR) / "data")) {
-            if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), made / entry.path().filename());
+            if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), path_ / entry.path().filename());
         }
-        return made;
-    }();
-    return folder;
-}
+    }
+    ~DataFolder() {
+        std::filesystem::current_path(std::filesystem::temp_directory_path());
+        std::filesystem::remove_all(path_);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 struct FirstPaint {
     double milliseconds = 0;
@@ -86,7 +95,8 @@ void BM_FirstPaintBesideABareWindow(benchmark::State& state) {
     std::vector<Program> programs = {{"bare", FIRST_PAINT_BARE, {}, {}},
                                      {"bare_printing", FIRST_PAINT_BARE_PRINTING, {}, {}},
                                      {"planner", FIRST_PAINT_PLANNER, {}, {}}};
-    std::filesystem::current_path(DataFolder());
+    const DataFolder folder;
+    std::filesystem::current_path(folder.path());
     for (Program& program : programs) {
         FirstPaint warmUp;  // the first start reads the libraries from the disk
         if (!Measure(program.path, warmUp)) {
