@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -179,6 +182,55 @@ void BM_SortFoundFoods(benchmark::State& state) {
     state.counters["foods"] = gFoodList.count;
 }
 
+// The same sort with 1,000 recipes and 1,000 own foods stored, whose files each lookup of the
+// sort's list also reads.
+void BM_SortFoundFoodsBesideStoredFoods(benchmark::State& state) {
+    BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    std::string recipes, ownFoods;
+    for (int i = 0; i < 1000; ++i) {
+        recipes += "00700,RECI,RECIPE " + std::to_string(i) + ",1" + std::string(37 * 4, ',') + "\r\n";
+        ownFoods += "00001,USER,OWN FOOD " + std::to_string(i) + ",1 BAR,100,50,1,2\r\n";
+    }
+    std::ofstream(kRecipeFoodFileName, std::ios::binary) << recipes;
+    std::ofstream(kNewFoodFileName, std::ios::binary) << ownFoods;
+    std::string text = "RAW";
+    SearchFoods(text, CompleteSearch);
+    const FoodList found = gFoodList;
+    for (auto _ : state) {
+        gFoodList = found;
+        SortFoods(kCategoryOfNameSearch, static_cast<int>(state.range(1)), kSortLowToHigh);
+        benchmark::DoNotOptimize(gFoodList);
+    }
+    state.counters["foods"] = gFoodList.count;
+    std::filesystem::remove(kRecipeFoodFileName);
+    std::filesystem::remove(kNewFoodFileName);
+}
+
+long ResidentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return 0;
+}
+
+// The process's resident memory before the complete searches, the file already in use, and its
+// largest growth after one of them.
+void BM_CompleteSearchMemory(benchmark::State& state) {
+    BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    std::string text = "RAW";
+    SearchFoods(text, ExactName);
+    text = "NO SUCH FOOD";  // read to the end of the file
+    const double before = static_cast<double>(ResidentKib()) / 1024.0;
+    double after = before;
+    for (auto _ : state) {
+        SearchFoods(text, CompleteSearch);
+        after = std::max(after, static_cast<double>(ResidentKib()) / 1024.0);
+    }
+    state.counters["before_MiB"] = before;
+    state.counters["growth_MiB"] = after - before;
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond); }
 
 BENCHMARK(BM_ExactLookup)->Apply(Sizes);
@@ -194,6 +246,11 @@ BENCHMARK(BM_SortFoundFoods)
     ->ArgsProduct({{1, 100}, {300, 301, 318, 335, 336}})
     ->ArgNames({"times", "criterion"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SortFoundFoodsBesideStoredFoods)
+    ->ArgsProduct({{1, 100}, {300, 336}})
+    ->ArgNames({"times", "criterion"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompleteSearchMemory)->Arg(100)->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

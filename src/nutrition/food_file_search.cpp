@@ -3,6 +3,7 @@
 #include <array>
 
 #include "nutrition/food_files.h"
+#include "platform/input.h"
 
 namespace {
 struct SearchedFile {
@@ -18,12 +19,17 @@ std::array<SearchedFile, 5> gSearchedFiles = {SearchedFile(kFoodFileName), Searc
                                               SearchedFile(kCategoryTableFileName), SearchedFile(kRecipeFoodFileName),
                                               SearchedFile(kNewFoodFileName)};
 int gSearchesHeld = 0;
+std::uint64_t gCheckedForInput = 0;  // the input the files were last checked for, 0 for none
+bool gWrittenSinceChecked = false;
 }  // namespace
 
 FoodFileSearch::FoodFileSearch() {
-    if (gSearchesHeld++ == 0) {
-        for (SearchedFile& file : gSearchedFiles) file.checked = false;
-    }
+    if (gSearchesHeld++ != 0) return;
+    const std::uint64_t input = InputUnderWay();
+    if (input != 0 && input == gCheckedForInput && !gWrittenSinceChecked) return;
+    gCheckedForInput = input;
+    gWrittenSinceChecked = false;
+    for (SearchedFile& file : gSearchedFiles) file.checked = false;
 }
 
 FoodFileSearch::~FoodFileSearch() { --gSearchesHeld; }
@@ -35,5 +41,10 @@ FoodFileBytes ReadFoodFile(FoodFile which) {
         file.state = file.view.refresh(file.name);
         file.checked = true;
     }
-    return {file.state, file.state == FileViewState::Ready ? file.view.bytes() : std::string_view()};
+    if (file.state != FileViewState::Ready) return {file.state, std::string_view()};
+    return {file.state, file.view.bytes(), file.view.mapping()};
 }
+
+void ReleaseFoodFilePages(FoodFile which) { gSearchedFiles[static_cast<std::size_t>(which)].view.releasePages(); }
+
+void NoteFoodFileWritten() { gWrittenSinceChecked = true; }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/text_helpers.h"
+#include "nutrition/food_file_search.h"
 #include "nutrition/food_record.h"
 
 namespace {
@@ -53,6 +54,7 @@ std::string StoredFoodValue(float value) {
 
 RewriteStatus StoreFoodLine(const char* fileName, std::string_view line) {
     const std::string name = ParseFoodName(line);
+    NoteFoodFileWritten();
     return RewriteByCopy(fileName, true, [&](std::FILE* from, std::FILE* to) {
         bool replaced = false;
         bool lastEnded = true;
@@ -69,6 +71,7 @@ RewriteStatus StoreFoodLine(const char* fileName, std::string_view line) {
 }
 
 RewriteStatus RemoveFoodLines(const char* fileName, std::string_view name) {
+    NoteFoodFileWritten();
     return RewriteByCopy(fileName, false, [&](std::FILE* from, std::FILE* to) {
         bool lastEnded = true;
         return CopyLines(from, to, lastEnded, [&](std::string_view old) -> std::optional<std::string_view> {

@@ -135,9 +135,15 @@ FileViewState FileView::map(const std::string& name) {
         size_ = size;
     }
     identity_ = Identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+    static std::uint64_t mappings = 0;
+    mapping_ = ++mappings;
     // The change time, which no one can set back, covers every change of the bytes.
     trusted_ = Since(info.st_ctim) > settledAfter_;
     return FileViewState::Ready;
+}
+
+void FileView::releasePages() {
+    if (start_ != nullptr) ::madvise(const_cast<char*>(start_), size_, MADV_DONTNEED);
 }
 
 void FileView::unmap() {
@@ -148,5 +154,6 @@ void FileView::unmap() {
     start_ = nullptr;
     size_ = 0;
     identity_ = Identity{};
+    mapping_ = 0;
     trusted_ = false;
 }

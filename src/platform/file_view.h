@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ public:
 
     // Empty unless the last refresh answered Ready.
     std::string_view bytes() const { return std::string_view(start_, size_); }
+    // Lets the system take back the pages read so far, as after reading the whole file once: the
+    // bytes stay as they were and are read from the file again when next used.
+    void releasePages();
+    // Changes whenever the bytes are mapped again, unique among all views; 0 with none mapped.
+    std::uint64_t mapping() const { return mapping_; }
 
 private:
     struct Identity {
@@ -53,5 +59,6 @@ private:
     std::size_t size_ = 0;
     std::size_t slot_ = 0;  // in the table of mappings the bus error handler knows
     Identity identity_;
+    std::uint64_t mapping_ = 0;
     bool trusted_ = false;  // mapped long enough after its last change to be kept by its identity
 };

@@ -189,17 +189,29 @@ std::string CheckTopLevel(HWND window, bool mustBeActive) {
 }
 }  // namespace
 
+namespace {
+std::uint64_t gInputsNumbered = 0;
+std::uint64_t gInputUnderWay = 0;
+}  // namespace
+
 void PerformInput(const MSG& msg) {
     auto found = gPending.find(msg.wParam);
     if (found == gPending.end()) return;
     PendingInput input = std::move(found->second);
     gPending.erase(found);
-    if (IsWindow(input.target)) Perform(input);
+    if (!IsWindow(input.target)) return;
+    const bool nested = gInputUnderWay != 0;
+    gInputUnderWay = ++gInputsNumbered;
+    Perform(input);
+    gInputUnderWay = nested ? ++gInputsNumbered : 0;
 }
+
+std::uint64_t InputUnderWay() { return gInputUnderWay; }
 
 void ResetPendingInput() {
     gPending.clear();
     gNextInput = 1;
+    gInputUnderWay = 0;
 }
 
 std::string PostMenuCommand(HWND window, UINT commandId) {

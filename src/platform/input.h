@@ -5,6 +5,7 @@
 // changes (kill-focus before set-focus notifications) first, then the command.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,3 +29,7 @@ std::string PostMinimize(HWND window);
 std::string PostRestore(HWND window);
 // A dialog gets WM_COMMAND IDCANCEL; a top-level window WM_CLOSE.
 std::string PostClose(HWND window);
+
+// A number for the user input being carried out, new for each one (and again when one carried out
+// inside it has ended); 0 while none is. What was checked under one number still holds for it.
+std::uint64_t InputUnderWay();

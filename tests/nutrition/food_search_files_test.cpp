@@ -122,6 +122,18 @@ TEST_F(SmallFoodFilesTest, TheFirstHitOfAFileEndsItsExactSearch) {
     EXPECT_EQ(FoodStringView(), FoodLine("STEW", "RECI", "1"));
 }
 
+// An exact lookup in the small files takes their lines as a scan reads them: up to a NUL, a long
+// line in pieces.
+TEST_F(SmallFoodFilesTest, AnExactLookupReadsDamagedLinesAsAScanDoes) {
+    const std::string longLine = "00001,RECI,LONG SOUP," + std::string(400, '9') + "\r\n";
+    WorkingDirectory::Write(kRecipeFoodFileName, std::string("00001,RECI,NUL STEW") + '\0' + ",1,2\r\n" + longLine +
+                                                     FoodLine("LONG SOUP", "RECI", "later"));
+    EXPECT_EQ(Found("NUL STEW", ExactName), Names{"NUL STEW"});
+    EXPECT_EQ(FoodStringView(), "00001,RECI,NUL STEW");
+    EXPECT_EQ(Found("LONG SOUP", ExactName), Names{"LONG SOUP"});
+    EXPECT_EQ(FoodStringView(), longLine.substr(0, kFoodLineMax));
+}
+
 // A person's own foods are found before any recipe is saved.
 TEST_F(SmallFoodFilesTest, WithoutRecipeFoodsTheAdditionalFoodsAreSearched) {
     std::filesystem::remove(kRecipeFoodFileName);

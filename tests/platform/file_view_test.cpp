@@ -48,6 +48,20 @@ TEST_F(FileViewTest, HoldsTheWholeFileAndNothingOnceItIsGone) {
     EXPECT_TRUE(view.bytes().empty());
 }
 
+// Pages handed back come again from the file, not as zeros.
+TEST_F(FileViewTest, ReleasedPagesReadAsTheFileStill) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < 3 * 4096 + 100; ++i) bytes += "FOOD " + std::to_string(i) + "\r\n";
+    WorkingDirectory::Write("foods", bytes);
+    FileView view(kSettledAtOnce);
+    ASSERT_EQ(view.refresh("foods"), FileViewState::Ready);
+    ASSERT_EQ(view.bytes(), bytes);
+    const std::uint64_t mapping = view.mapping();
+    view.releasePages();
+    EXPECT_EQ(view.bytes(), bytes);
+    EXPECT_EQ(view.mapping(), mapping);
+}
+
 TEST_F(FileViewTest, ASettledFileThatStaysTheSameIsNotMappedAgain) {
     FileView view(kSettledAtOnce);
     WorkingDirectory::Write("foods", "APPLE RAW\r\n");

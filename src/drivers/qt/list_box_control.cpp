@@ -20,18 +20,6 @@ QAbstractItemView::SelectionMode SelectionModeOf(DWORD style) {
     return QAbstractItemView::SingleSelection;
 }
 
-bool SameTexts(const QListWidget& list, const std::vector<ListItem>& items) {
-    if (list.count() != static_cast<int>(items.size())) {
-        return false;
-    }
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->text() != ToQString(items[static_cast<std::size_t>(row)].text)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Entries with runs of spaces after their first word are laid out in columns.
 bool PaddedIntoColumns(const std::vector<ListItem>& items) {
     for (const ListItem& item : items) {
@@ -105,13 +93,38 @@ std::vector<int> ListBoxControl::selectedRows(const WindowState& state) {
     return rows;
 }
 
-void ListBoxControl::syncContents(const WindowState& state) {
-    if (!SameTexts(*list_, state.items)) {
-        list_->clear();
-        for (const ListItem& item : state.items) {
-            list_->addItem(ToQString(item.text));
-        }
+// Only the rows between the unchanged start and end are replaced, so an entry added or removed
+// costs one row, not the whole list.
+void ListBoxControl::showItems(const WindowState& state) {
+    const std::vector<ListItem>& items = state.items;
+    std::size_t same = 0;
+    while (same < shown_.size() && same < items.size() && shown_[same] == items[same].text) {
+        ++same;
     }
+    std::size_t sameAtEnd = 0;
+    while (sameAtEnd < shown_.size() - same && sameAtEnd < items.size() - same &&
+           shown_[shown_.size() - 1 - sameAtEnd] == items[items.size() - 1 - sameAtEnd].text) {
+        ++sameAtEnd;
+    }
+    const auto first = static_cast<int>(same);
+    for (std::size_t removed = shown_.size() - same - sameAtEnd; removed > 0; --removed) {
+        delete list_->takeItem(first);
+    }
+    shown_.erase(shown_.begin() + first, shown_.end() - static_cast<std::ptrdiff_t>(sameAtEnd));
+    QStringList added;
+    std::vector<std::string> addedTexts;
+    for (std::size_t row = same; row < items.size() - sameAtEnd; ++row) {
+        added.push_back(ToQString(items[row].text));
+        addedTexts.push_back(items[row].text);
+    }
+    if (!added.isEmpty()) {
+        list_->insertItems(first, added);
+    }
+    shown_.insert(shown_.begin() + first, addedTexts.begin(), addedTexts.end());
+}
+
+void ListBoxControl::syncContents(const WindowState& state) {
+    showItems(state);
     std::vector<int> rows = selectedRows(state);
     if (rows != selectedRows()) {
         list_->clearSelection();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <string>
 #include <vector>
 
 #include "drivers/qt/control.h"
@@ -16,10 +17,12 @@ public:
 private:
     std::vector<int> selectedRows() const;
     static std::vector<int> selectedRows(const WindowState& state);
+    void showItems(const WindowState& state);
     void showCaret(const WindowState& state);
     void showColumns(const WindowState& state);
     void fitWholeRows(const WindowState& state);
 
     QListWidget* list_;
     QFont proportionalFont_;
+    std::vector<std::string> shown_;  // the texts the list shows, row by row
 };

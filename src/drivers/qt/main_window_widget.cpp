@@ -26,13 +26,21 @@ MainWindowWidget::MainWindowWidget(HWND handle, WindowSurface& surface, InputTra
 
 MainWindowWidget::~MainWindowWidget() = default;
 
-int MainWindowWidget::menuBarHeight() const { return menuBar_->sizeHint().height(); }
+int MainWindowWidget::menuBarHeight() const {
+    if (menuBarHeight_ < 0) {
+        menuBarHeight_ = menuBar_->sizeHint().height();
+    }
+    return menuBarHeight_;
+}
 
 void MainWindowWidget::syncWindow(const WindowState& state, ModelChange what) {
     if (what == ModelChange::Created || what == ModelChange::Menu) {
         const MenuState* menu = state.menu ? FindMenuState(state.menu) : nullptr;
-        if (menu) {
-            BuildMenuBar(*menuBar_, *menu, handle(), input());
+        // Items the program enables one by one are shown together; a bar shown for the first
+        // time gets its items now, as its height depends on them.
+        menuStale_ = menu != nullptr;
+        if (menu && menuBar_->actions().isEmpty()) {
+            rebuildMenuBar();
         }
         menuBar_->setVisible(menu != nullptr);
     }
@@ -49,6 +57,23 @@ void MainWindowWidget::syncWindow(const WindowState& state, ModelChange what) {
     TopLevelWindow::syncWindow(state, what);
     if (what == ModelChange::State) {
         reportClientSize();
+    }
+}
+
+void MainWindowWidget::showDeferred() {
+    TopLevelWindow::showDeferred();
+    if (menuStale_) {
+        rebuildMenuBar();
+    }
+}
+
+void MainWindowWidget::rebuildMenuBar() {
+    menuStale_ = false;
+    const WindowState* state = FindWindowState(handle());
+    const MenuState* menu = state && state->menu ? FindMenuState(state->menu) : nullptr;
+    if (menu) {
+        BuildMenuBar(*menuBar_, *menu, handle(), input());
+        menuBarHeight_ = -1;
     }
 }
 
@@ -96,6 +121,7 @@ void MainWindowWidget::reportClientSize() {
 
 void MainWindowWidget::resizeEvent(QResizeEvent* event) {
     TopLevelWindow::resizeEvent(event);
+    menuBarHeight_ = -1;  // a narrower bar may wrap
     layOut();
 }
 

@@ -16,6 +16,7 @@ public:
     ~MainWindowWidget() override;
 
     void syncWindow(const WindowState& state, ModelChange what) override;
+    void showDeferred() override;
     int menuBarHeight() const;
 
 protected:
@@ -28,6 +29,7 @@ protected:
 
 private:
     void layOut();
+    void rebuildMenuBar();
     void resizeForClient(const WindowState& state);
     // Tells the program the client size when it differs from what the model holds.
     void reportClientSize();
@@ -40,4 +42,6 @@ private:
     ScrollBarLink horizontal_;
     WheelSteps wheel_;
     bool minimized_ = false;
+    bool menuStale_ = false;          // the model's menu changed since the bar was built
+    mutable int menuBarHeight_ = -1;  // measured once per build
 };

@@ -63,7 +63,9 @@ void AddItems(QMenu& menu, const std::vector<MenuItemState>& items, HWND window,
 
 void BuildMenuBar(QMenuBar& bar, const MenuState& menu, HWND window, InputTracker& input) {
     for (QMenu* popup : bar.findChildren<QMenu*>(kPopupName, Qt::FindDirectChildrenOnly)) {
-        popup->deleteLater();
+        // Not deleteLater: the planner's loop runs Qt's events without ever returning to an
+        // event loop, so deferred deletions would pile up.
+        delete popup;
     }
     bar.clear();
     for (const MenuItemState& top : menu.items) {

@@ -55,21 +55,32 @@ QtDriver::~QtDriver() {
     }
 }
 
+void QtDriver::showDeferred() {
+    for (const auto& [handle, window] : windows_) {
+        window->showDeferred();
+    }
+}
+
 void QtDriver::waitForInput() {
+    showDeferred();
     input_.takePosted();
     while (!input_.posted()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // What was changed while Qt ran (a timer's work) is shown before the next input.
+        showDeferred();
     }
     input_.takePosted();
 }
 
 bool QtDriver::pollInput() {
+    showDeferred();
     input_.takePosted();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return input_.takePosted();
 }
 
 int QtDriver::messageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) {
+    showDeferred();
     QWidget* ownerWidget = windowWidget(owner);
     if (!ownerWidget) {
         ownerWidget = windowWidget(ActiveInputWindow());
@@ -243,7 +254,11 @@ void QtDriver::modelChanged(HWND window, ModelChange what) {
         return;
     }
     TopLevelWindow* top = ensureWindow(*parent);
-    top->syncControl(*state);
+    if (what == ModelChange::Items) {
+        top->deferControl(*state);
+    } else {
+        top->syncControl(*state);
+    }
     controlWindow_[window] = parent->handle;
     if (what == ModelChange::Focus || what == ModelChange::Created) {
         top->showFocus(GetFocus());

@@ -43,6 +43,8 @@ public:
 private:
     TopLevelWindow* ensureWindow(const WindowState& state);
     void destroy(HWND window);
+    // Shows the model changes the windows put off until the program waits.
+    void showDeferred();
     void userMovedFocus(QWidget* now);
     int menuBarHeight() const;
 

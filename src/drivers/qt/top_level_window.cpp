@@ -44,6 +44,7 @@ void TopLevelWindow::syncWindow(const WindowState& state, ModelChange what) {
 }
 
 void TopLevelWindow::syncControl(const WindowState& control) {
+    deferred_.erase(control.handle);
     auto found = controls_.find(control.handle);
     if (found == controls_.end()) {
         std::unique_ptr<Control> made = MakeControl(control, controlArea(), input_);
@@ -56,7 +57,26 @@ void TopLevelWindow::syncControl(const WindowState& control) {
     found->second->sync(control);
 }
 
+void TopLevelWindow::deferControl(const WindowState& control) {
+    if (controls_.contains(control.handle)) {
+        deferred_.insert(control.handle);
+    } else {
+        syncControl(control);
+    }
+}
+
+void TopLevelWindow::showDeferred() {
+    std::set<HWND> pending = std::move(deferred_);
+    deferred_.clear();
+    for (HWND handle : pending) {
+        if (const WindowState* control = FindWindowState(handle)) {
+            syncControl(*control);
+        }
+    }
+}
+
 void TopLevelWindow::removeControl(HWND control) {
+    deferred_.erase(control);
     auto found = controls_.find(control);
     if (found == controls_.end()) {
         return;

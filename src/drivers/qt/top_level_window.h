@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "drivers/qt/control.h"
 #include "drivers/qt/input_tracker.h"
@@ -22,6 +23,11 @@ public:
     virtual void syncWindow(const WindowState& state, ModelChange what);
     // Creates the control's widget when it has none yet, then shows its state.
     void syncControl(const WindowState& control);
+    // Shows a change of the control's items when the program next waits, so that a list filled
+    // item by item is shown once.
+    void deferControl(const WindowState& control);
+    // Shows what was deferred; the driver calls it before Qt may paint or take input.
+    virtual void showDeferred();
     void removeControl(HWND control);
     // The widget showing one of our controls, nullptr for another.
     QWidget* controlWidget(HWND control) const;
@@ -45,4 +51,5 @@ private:
     HWND handle_;
     InputTracker& input_;
     std::map<HWND, std::unique_ptr<Control>> controls_;
+    std::set<HWND> deferred_;
 };
