@@ -275,6 +275,7 @@ std::vector<FoodEntry> ReadSr24Foods(const std::filesystem::path& directory, con
         const auto& food = candidate.food;
         FoodEntry entry;
         entry.origin = food.place;
+        entry.reference = "USDA SR24 " + food.ndb;
         entry.name = candidate.name;
         entry.category = categoryRules.CategoryOf(food.ndb, food.description);
         entry.tag = SourceTag(kSr24Tag, IsProfessionalCategory(entry.category));
