@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,15 @@ TEST(MultipliedDatabase, CopiesBuildIntoADatabaseOfDistinctNames) {
     TempDir big;
     fooddb::BuildAndWriteFoodDatabase(copies, big.path());
     EXPECT_EQ(fooddb::ReadFoodDatabase(big.path()).size(), copies.size());
+    // Numbers run from 00001 and pass over 00700, the mark of recipe foods.
+    std::ifstream in(big.path() / "dietfood.dat", std::ios::binary);
+    std::vector<std::string> numbers;
+    for (std::string line; std::getline(in, line);) numbers.push_back(line.substr(0, 5));
+    ASSERT_GE(numbers.size(), 700u);
+    EXPECT_EQ(numbers[0], "00001");
+    EXPECT_EQ(numbers[698], "00699");
+    EXPECT_EQ(numbers[699], "00701");
+    EXPECT_EQ(std::stoul(numbers.back()), numbers.size() + 1);
 }
 
 // A food that no category lists stays a food of the database and its copies stay unlisted.
