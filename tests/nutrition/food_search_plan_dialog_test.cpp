@@ -115,14 +115,14 @@ TEST_F(FoodSearchPlanDialog, AnEntryWithoutASortValueKeepsItsColumnAndIsNotFound
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gPlan.rowCount, 0);
     ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].caption, "BEEF TOP SIRLOIN LN RAW    NA");
+    EXPECT_EQ(run.messages[0].caption, "BEEF TOP STEAK 1/8FAT RAW  NA");
 }
 
 TEST_F(FoodSearchPlanDialog, AfterASearchThatFoundNothingTheOldEntriesAddNothing) {
     UserDialogRun run =
         Run("type 202 \"zzzqqq\"\nkey enter\n"
             "message \"ZZZQQQ\" \"Unable to find a matching food in database.\"\n"
-            "expect list 211 \"Beer light\" \"Beer light bud light\" \"Beer light budweiser\""
+            "expect list 211 \"Beer light\" \"Beer light bud\" \"Beer light budweiser\""
             " \"Beer light michelob ultra\" \"Beer reg budweiser\" \"Beer regular\" \"Creme de menthe 72 proof\""
             " \"Daiquiri\" \"Daiquiri cnd\" \"Distilled all 100 proof\" \"Distilled all 86 proof\""
             " \"Distilled all 90 proof\" \"Distilled all 94 proof\" \"Distilled gin 90 proof\""

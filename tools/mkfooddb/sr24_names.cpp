@@ -36,13 +36,9 @@ bool EndsBadly(const std::string& name) {
     return last == '.' || last == '/' || last == '-' || (last >= '0' && last <= '9');
 }
 
-// Words join with a blank, except after "W/" and the like.
 std::string Joined(const std::vector<const NameWord*>& words) {
     std::string name;
-    for (const auto* word : words) {
-        if (!name.empty() && name.back() != '/') name += ' ';
-        name += word->text;
-    }
+    for (const auto* word : words) name += (name.empty() ? "" : " ") + word->text;
     return name;
 }
 
@@ -103,6 +99,13 @@ std::vector<NameWord> NameRules::Words(const std::string& description) const {
         }
         i += length;
     }
+    // "W/" and the like make one word with the word they join, "W/CHEESE".
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i].text.back() == '/') {
+            words[i].text += words[i + 1].text;
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
     return words;
 }
 
@@ -124,9 +127,16 @@ std::string NameRules::Compose(const std::vector<NameWord>& words, const std::ma
         }
         return list;
     };
+    std::set<std::string> keptTexts;
     for (auto i : order) {
+        // A word said twice is kept once: "SALAD DRSNG RUSSIAN", not "... RUSSIAN DRSNG".
+        if (keptTexts.contains(words[i].text)) continue;
         kept[i] = true;
-        if (Joined(keptWords()).size() > kMaxShippedName) kept[i] = false;
+        if (Joined(keptWords()).size() > kMaxShippedName) {
+            kept[i] = false;
+        } else {
+            keptTexts.insert(words[i].text);
+        }
     }
     auto list = keptWords();
     while (list.size() > 1 && EndsBadly(Joined(list))) list.pop_back();
