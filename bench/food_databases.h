@@ -1,5 +1,5 @@
 // The food databases the food file benchmarks run on: the shipped one, and one of every shipped
-// food taken kLargeDatabaseTimes times (89,793 foods, as many as the food numbers allow) made by
+// food taken kLargeDatabaseTimes times (89,661 foods, as many as the food numbers allow) made by
 // mkfooddb's --multiply. Each is laid out once per
 // run in a directory of its own with the other files the planner reads, and removed at exit.
 #pragma once

@@ -126,7 +126,7 @@ TEST_F(FoodSearchPlanDialog, AfterASearchThatFoundNothingTheOldEntriesAddNothing
             " \"Beer light michelob ultra\" \"Beer reg budweiser\" \"Beer regular\" \"Creme de menthe 72 proof\""
             " \"Daiquiri\" \"Daiquiri cnd\" \"Distilled all 100 proof\" \"Distilled all 86 proof\""
             " \"Distilled all 90 proof\" \"Distilled all 94 proof\" \"Distilled gin 90 proof\""
-            " \"Distilled rum 80 proof\" \"Distilled vodka 80 proof\" \"Distilled whiskey\""
+            " \"Distilled rum 80 proof\" \"Distilled vodka 80 proof\" \"Distilled whiskey proof\""
             " \"Liqueur coffee 53 proof\" \"Liqueur coffee 63 proof\" \"Liqueur coffee w/cream\""
             " \"Liquor 80 proof\" \"Pina colada\" \"Pina colada cnd\" \"Tequila sunrise cnd\""
             " \"Whiskey sour cnd\" \"Whiskey sour prep\" \"Whiskey sour w/water pdr\" \"Wine dessert dry\""

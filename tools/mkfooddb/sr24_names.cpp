@@ -65,12 +65,22 @@ std::vector<NameWord> NameRules::Words(const std::string& description) const {
     int part = 0;
     bool parenthesised = false;
     std::string word;
+    // The descriptions write trade names in capitals: "KRAFT BREYERS Lowfat Strawberry Yogurt".
+    const bool mixedCase =
+        std::any_of(description.begin(), description.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    bool capitals = true;
     auto endWord = [&] {
-        if (word.find_first_not_of("/-.&") != std::string::npos) raw.push_back({word, part, parenthesised});
+        if (word.find_first_not_of("/-.&") != std::string::npos) {
+            raw.push_back({word, part, parenthesised, mixedCase && capitals && word.size() > 1});
+        }
         word.clear();
+        capitals = true;
     };
     for (char c : description) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') {
+            capitals = false;
+            c = static_cast<char>(c - 'a' + 'A');
+        }
         if (KeptInName(c)) {
             word += c;
         } else if (c != '"') {
@@ -90,7 +100,9 @@ std::vector<NameWord> NameRules::Words(const std::string& description) const {
             for (std::size_t k = 0; k < length; ++k) phrase.push_back(raw[i + k].text);
             const auto found = phrases_.find(phrase);
             if (found == phrases_.end()) continue;
-            for (const auto& text : found->second) words.push_back({text, raw[i].part, raw[i].parenthesised});
+            for (const auto& text : found->second) {
+                words.push_back({text, raw[i].part, raw[i].parenthesised, raw[i].tradeName});
+            }
             break;
         }
         if (length == 0) {
@@ -116,7 +128,7 @@ std::string NameRules::Compose(const std::vector<NameWord>& words, const std::ma
     auto rank = [&](std::size_t i) {
         if (i == 0) return 0;
         if (const auto found = favoured.find(i); found != favoured.end()) return 1 + found->second;
-        return kFavouredWeights + words[i].part + (words[i].parenthesised ? 100 : 0);
+        return kFavouredWeights + words[i].part + (words[i].tradeName ? 50 : 0) + (words[i].parenthesised ? 100 : 0);
     };
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
     std::vector<bool> kept(words.size(), false);

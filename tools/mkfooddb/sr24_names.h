@@ -14,6 +14,7 @@ struct NameWord {
     std::string text;
     int part = 0;                // which comma-separated part of the description it comes from
     bool parenthesised = false;  // a remark in parentheses
+    bool tradeName = false;      // written in capitals in a description that is not all capitals
 };
 
 // Makes names of at most 25 characters from USDA descriptions: upper case, phrases and words of the
@@ -28,7 +29,8 @@ public:
 
     // The name from words. The first word is kept first, then the words at the positions in
     // favoured, those of lowest weight first (the words that fewest foods of one name share), then
-    // the other words, earlier parts first and remarks in parentheses last.
+    // the other words, earlier parts first, trade names after the other words of their part and
+    // remarks in parentheses last.
     static std::string Compose(const std::vector<NameWord>& words, const std::map<std::size_t, int>& favoured);
 
 private:
