@@ -65,13 +65,14 @@ std::vector<NameWord> NameRules::Words(const std::string& description) const {
     int part = 0;
     bool parenthesised = false;
     std::string word;
-    // The descriptions write trade names in capitals: "KRAFT BREYERS Lowfat Strawberry Yogurt".
+    // The descriptions write trade names in capitals, "Cereals ready-to-eat, KELLOGG, KELLOGG'S
+    // APPLE JACKS"; in the first part they name the food itself ("BURGER KING, DOUBLE WHOPPER").
     const bool mixedCase =
         std::any_of(description.begin(), description.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     bool capitals = true;
     auto endWord = [&] {
         if (word.find_first_not_of("/-.&") != std::string::npos) {
-            raw.push_back({word, part, parenthesised, mixedCase && capitals && word.size() > 1});
+            raw.push_back({word, part, parenthesised, mixedCase && capitals && part > 0 && word.size() > 1});
         }
         word.clear();
         capitals = true;

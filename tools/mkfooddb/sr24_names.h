@@ -14,7 +14,7 @@ struct NameWord {
     std::string text;
     int part = 0;                // which comma-separated part of the description it comes from
     bool parenthesised = false;  // a remark in parentheses
-    bool tradeName = false;      // written in capitals in a description that is not all capitals
+    bool tradeName = false;      // after the first part, in capitals in a description that is not all capitals
 };
 
 // Makes names of at most 25 characters from USDA descriptions: upper case, phrases and words of the
