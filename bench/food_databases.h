@@ -1,5 +1,6 @@
 // The food databases the food file benchmarks run on: the shipped one, and one of every shipped
-// food taken 100 times (87,600 foods) made by mkfooddb's --multiply. Each is laid out once per
+// food taken kLargeDatabaseTimes times (89,661 foods, as many as the food numbers allow) made by
+// mkfooddb's --multiply. Each is laid out once per
 // run in a directory of its own with the other files the planner reads, and removed at exit.
 #pragma once
 
@@ -22,6 +23,8 @@
 #include "nutrition/food_files.h"
 #include "nutrition/food_record.h"
 #include "platform/file_view.h"
+
+constexpr int kLargeDatabaseTimes = 11;
 
 class BenchFoodDatabase {
 public:

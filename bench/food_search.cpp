@@ -1,5 +1,5 @@
 // Searching the food files by name, on the shipped database (argument 1) and on one of every food
-// taken 100 times (argument 100), each beside its anchor in the same run: the same work done
+// taken 11 times (argument 11), each beside its anchor in the same run: the same work done
 // plainly on dietfood.dat held in a string, with no file access at all.
 #include <benchmark/benchmark.h>
 
@@ -167,7 +167,7 @@ void RunPlanLookups(benchmark::State& state, bool held) {
 void BM_PlanOf89Lookups(benchmark::State& state) { RunPlanLookups(state, true); }
 void BM_PlanOf89LookupsEachItsOwnSearch(benchmark::State& state) { RunPlanLookups(state, false); }
 
-// The list of a complete search for "RAW" (199 of its foods at 100 times) sorted by a criterion,
+// The list of a complete search for "RAW" (199 of its foods at 11 times) sorted by a criterion,
 // each sort on the list as the search left it.
 void BM_SortFoundFoods(benchmark::State& state) {
     BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
@@ -231,7 +231,9 @@ void BM_CompleteSearchMemory(benchmark::State& state) {
     state.counters["growth_MiB"] = after - before;
 }
 
-void Sizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond); }
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(1)->Arg(kLargeDatabaseTimes)->Unit(benchmark::kMicrosecond);
+}
 
 BENCHMARK(BM_ExactLookup)->Apply(Sizes);
 BENCHMARK(BM_ExactLookupInOneSearch)->Apply(Sizes);
@@ -243,14 +245,14 @@ BENCHMARK(BM_CompleteSearch)->Apply(Sizes);
 BENCHMARK(BM_PlanOf89Lookups)->Apply(Sizes);
 BENCHMARK(BM_PlanOf89LookupsEachItsOwnSearch)->Apply(Sizes);
 BENCHMARK(BM_SortFoundFoods)
-    ->ArgsProduct({{1, 100}, {300, 301, 318, 335, 336}})
+    ->ArgsProduct({{1, kLargeDatabaseTimes}, {300, 301, 318, 335, 336}})
     ->ArgNames({"times", "criterion"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SortFoundFoodsBesideStoredFoods)
-    ->ArgsProduct({{1, 100}, {300, 336}})
+    ->ArgsProduct({{1, kLargeDatabaseTimes}, {300, 336}})
     ->ArgNames({"times", "criterion"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CompleteSearchMemory)->Arg(100)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompleteSearchMemory)->Arg(kLargeDatabaseTimes)->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

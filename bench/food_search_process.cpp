@@ -1,7 +1,7 @@
 // Name searches as a person makes them, the whole program from the View Foods dialog, beside
 // `grep -F -c` counting "RAW" in the same dietfood.dat: the planner run that only opens the
 // dialog, the runs that also search "raw" completely or "chee" quickly, and grep. A search costs
-// the difference from the first. Argument: the shipped database (1) or every food 100 times (100).
+// the difference from the first. Argument: the shipped database (1) or every food 11 times (11).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -67,7 +67,7 @@ void BM_Anchor_Process_GrepCountRaw(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(1)->Arg(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark->Arg(1)->Arg(kLargeDatabaseTimes)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_Process_OpenViewFoods)->Apply(Sizes);
 BENCHMARK(BM_Process_OpenViewFoodsAndSearchRaw)->Apply(Sizes);

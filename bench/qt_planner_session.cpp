@@ -1,6 +1,6 @@
 // A person's session in the planner, timed interaction by interaction: in the Qt window (the
 // platform Qt is started with: offscreen, or a display) and under the scripted driver, on a data
-// folder of the 100-times food database, 1,000 week meal plans, 1,000 recipes and 1,000 own foods.
+// folder of the large food database, 1,000 week meal plans, 1,000 recipes and 1,000 own foods.
 // An interaction lasts from the input's delivery until Qt has shown the result and is idle again
 // (the program's next wait for input). Each session runs the same script; the table gives each
 // line's median and 95th percentile over the runs.
@@ -175,12 +175,12 @@ int RunScript(const std::string& script, const std::string& name) {
 // The data folder, made once per run of the benchmark.
 bool EnterDataFolder() {
     static const bool made = [] {
-        BenchFoodDatabase::Enter(100);
+        BenchFoodDatabase::Enter(kLargeDatabaseTimes);
         WriteStoredPlans();
         WriteStoredRecipesAndFoods();
         return RunScript(kSetupScript, "setup.script") == 0;
     }();
-    BenchFoodDatabase::Enter(100);
+    BenchFoodDatabase::Enter(kLargeDatabaseTimes);
     return made;
 }
 

@@ -11,7 +11,9 @@
 #include "nutrition/category_list.h"
 #include "nutrition/category_names.h"
 #include "nutrition/category_search.h"
+#include "nutrition/food_files.h"
 #include "nutrition/food_record.h"
+#include "nutrition/food_search.h"
 
 namespace {
 // Each record's name with its source tag, read line by line as the records are stored.
@@ -53,26 +55,47 @@ TEST_F(ShippedDatabaseTest, EveryCategoryListsItsFoodsInNameOrder) {
     EXPECT_TRUE(driver.messageBoxes.empty());
 }
 
-TEST_F(ShippedDatabaseTest, AlcoholListsItsFiveFoods) {
+TEST_F(ShippedDatabaseTest, AlcoholListsTheEverydayDrinksAmongTheReferenceOnes) {
     EXPECT_EQ(CategorySearch(0), 0);
-    EXPECT_EQ(ListedFoods(), (std::vector<std::string>{"BEER LIGHT", "BEER REGULAR", "LIQUOR 80 PROOF",
-                                                       "WINE RED TABLE", "WINE WHITE TABLE"}));
-}
-
-TEST_F(ShippedDatabaseTest, TheProfessionalListReachesEveryFoodOnce) {
-    gOptions.database = kDatabaseProfessional;
-    std::map<std::string, int> expected;
-    for (const auto& [name, tag] : ShippedFoods()) expected[name] = 1;
-    EXPECT_EQ(FoodsReachedFromTheCategoryList(), expected);
-}
-
-TEST_F(ShippedDatabaseTest, ThePersonalListReachesEveryFoodButTheProfessionalOnes) {
-    gOptions.database = kDatabasePersonal;
-    std::map<std::string, int> expected;
-    for (const auto& [name, tag] : ShippedFoods()) {
-        if (tag[3] != 'A') expected[name] = 1;
+    const std::vector<std::string> names = ListedFoods();
+    for (const char* name : {"BEER LIGHT", "BEER REGULAR", "LIQUOR 80 PROOF", "WINE RED TABLE", "WINE WHITE TABLE",
+                             "WINE TABLE RED MERLOT", "DISTILLED GIN 90 PROOF"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     }
-    ASSERT_LT(expected.size(), ShippedFoods().size());
-    EXPECT_EQ(FoodsReachedFromTheCategoryList(), expected);
+}
+
+// A full category lists at most 198 of its foods; the others are found by name, and no food is
+// listed twice.
+TEST_F(ShippedDatabaseTest, TheProfessionalListReachesFoodsOnceAndTheRestAreFoundByName) {
+    gOptions.database = kDatabaseProfessional;
+    NoteFoodFileLength();
+    const auto reached = FoodsReachedFromTheCategoryList();
+    const auto foods = ShippedFoods();
+    int unlisted = 0;
+    for (const auto& [name, tag] : foods) {
+        const auto found = reached.find(name);
+        if (found != reached.end()) {
+            EXPECT_EQ(found->second, 1) << name;
+            continue;
+        }
+        ++unlisted;
+        std::string text = name;
+        SearchFoods(text, ExactName);
+        EXPECT_EQ(ParseFoodName(gFoodString), name);
+    }
+    for (const auto& [name, count] : reached) EXPECT_TRUE(foods.contains(name)) << name;
+    EXPECT_LT(unlisted, static_cast<int>(foods.size()) / 4);
+}
+
+TEST_F(ShippedDatabaseTest, ThePersonalListReachesNoProfessionalFood) {
+    gOptions.database = kDatabasePersonal;
+    const auto foods = ShippedFoods();
+    const auto reached = FoodsReachedFromTheCategoryList();
+    ASSERT_FALSE(reached.empty());
+    for (const auto& [name, count] : reached) {
+        EXPECT_EQ(count, 1) << name;
+        ASSERT_TRUE(foods.contains(name)) << name;
+        EXPECT_NE(foods.at(name)[3], 'A') << name;
+    }
 }
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(FoodSearchPlanDialog, ASortedEntryLosesItsValueColumnBeforeTheLookup) {
         Run("click 217\nclick 300\nclick 337\nclick 1\nselect 211 #0\nclick 215\nclick 2\n", PlanFoodRows());
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     ASSERT_EQ(gPlan.rowCount, 1);
-    EXPECT_STREQ(gPlan.rowText[0], "Liquor 80 proof [1.5 fl oz]");
+    EXPECT_STREQ(gPlan.rowText[0], "Wine non-alcoholic [1 fl oz]");
 }
 
 TEST_F(FoodSearchPlanDialog, AnEntryWithoutASortValueKeepsItsColumnAndIsNotFound) {
@@ -115,15 +115,34 @@ TEST_F(FoodSearchPlanDialog, AnEntryWithoutASortValueKeepsItsColumnAndIsNotFound
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gPlan.rowCount, 0);
     ASSERT_EQ(run.messages.size(), 1u);
-    EXPECT_EQ(run.messages[0].caption, "BEEF SHOULDER RAW          NA");
+    EXPECT_EQ(run.messages[0].caption, "BEEF TOP STEAK 1/8FAT RAW  NA");
 }
 
 TEST_F(FoodSearchPlanDialog, AfterASearchThatFoundNothingTheOldEntriesAddNothing) {
-    UserDialogRun run = Run("type 202 \"zzzqqq\"\nkey enter\n"
-                            "message \"ZZZQQQ\" \"Unable to find a matching food in database.\"\n"
-                            "expect list 211 \"Beer light\" \"Beer regular\" \"Liquor 80 proof\" \"Wine red table\" "
-                            "\"Wine white table\"\nselect 211 \"Beer light\"\nclick 215\nclick 2\n",
-                            PlanFoodRows());
+    UserDialogRun run =
+        Run("type 202 \"zzzqqq\"\nkey enter\n"
+            "message \"ZZZQQQ\" \"Unable to find a matching food in database.\"\n"
+            "expect list 211 \"Beer light\" \"Beer light bud\" \"Beer light budweiser\""
+            " \"Beer light michelob ultra\" \"Beer reg budweiser\" \"Beer regular\" \"Creme de menthe 72 proof\""
+            " \"Daiquiri\" \"Daiquiri cnd\" \"Distilled all 100 proof\" \"Distilled all 86 proof\""
+            " \"Distilled all 90 proof\" \"Distilled all 94 proof\" \"Distilled gin 90 proof\""
+            " \"Distilled rum 80 proof\" \"Distilled vodka 80 proof\" \"Distilled whiskey proof\""
+            " \"Liqueur coffee 53 proof\" \"Liqueur coffee 63 proof\" \"Liqueur coffee w/cream\""
+            " \"Liquor 80 proof\" \"Pina colada\" \"Pina colada cnd\" \"Tequila sunrise cnd\""
+            " \"Whiskey sour cnd\" \"Whiskey sour prep\" \"Whiskey sour w/water pdr\" \"Wine dessert dry\""
+            " \"Wine dessert sweet\" \"Wine non-alcoholic\" \"Wine red table\" \"Wine table all\""
+            " \"Wine table chardonnay\" \"Wine table gewurztraminer\" \"Wine table gris grigio\""
+            " \"Wine table late harvest\" \"Wine table pinot blanc\" \"Wine table red barbera\""
+            " \"Wine table red burgundy\" \"Wine table red carignane\" \"Wine table red claret\""
+            " \"Wine table red franc\" \"Wine table red gamay\" \"Wine table red lemberger\""
+            " \"Wine table red merlot\" \"Wine table red mouvedre\" \"Wine table red petite\""
+            " \"Wine table red pinot noir\" \"Wine table red sangiovese\" \"Wine table red sauvignon\""
+            " \"Wine table red syrah\" \"Wine table red zinfandel\" \"Wine table sauvignon\""
+            " \"Wine table white chenin\" \"Wine table white fume\" \"Wine table white late\""
+            " \"Wine table white muller\" \"Wine table white muscat\" \"Wine table white riesling\""
+            " \"Wine table white semillon\" \"Wine white table\"\n"
+            "select 211 \"Beer light\"\nclick 215\nclick 2\n",
+            PlanFoodRows());
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gPlan.rowCount, 0);
 }

@@ -103,9 +103,6 @@ void CheckFoodDatabase(const FoodDatabase& database) {
         }
         if (at == table.size()) Refuse(place, "does not end with -1");
     }
-    for (const auto& [offset, record] : lineAt) {
-        if (!categoryOfLine.contains(record.line)) Refuse(FoodPlace(record.line), "belongs to no category");
-    }
 }
 
 }  // namespace fooddb

@@ -11,7 +11,7 @@ inline constexpr std::size_t kMaxRecordBytes = 298;
 
 // Reads the files back the way the planner does and refuses, with the place at fault, any record
 // that is not a well-formed line, names out of byte order, a run that does not end or an offset
-// that is not a line start, and a record that belongs to no run or to more than one.
+// that is not a line start, and a record listed in more than one run.
 void CheckFoodDatabase(const FoodDatabase& database);
 
 }  // namespace fooddb

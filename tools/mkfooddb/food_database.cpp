@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <tuple>
 
 #include "database_check.h"
 #include "input_error.h"
@@ -12,7 +13,10 @@ namespace fooddb {
 
 namespace {
 
-constexpr int kFirstFoodNumber = 10001;  // clear of 00700 and 99999, which mark recipe and user foods
+// Food numbers run from 00001 up, passing over 00700 and stopping before 99999, which mark recipe
+// and additional foods.
+constexpr int kFirstFoodNumber = 1;
+constexpr int kRecipeFoodNumber = 700;
 constexpr int kLastFoodNumber = 99998;
 constexpr std::int32_t kRunEnd = -1;
 
@@ -26,7 +30,7 @@ void CheckStorable(const FoodEntry& entry) {
     refuseField("serving", entry.serving);
     for (const auto& value : entry.values) refuseField("value", value);
     if (entry.tag.size() != 4) Refuse(entry.origin, "source tag \"" + entry.tag + "\" is not 4 characters");
-    if (entry.category < 0 || entry.category >= kIndexedCategoryCount) {
+    if (entry.listed && (entry.category < 0 || entry.category >= kIndexedCategoryCount)) {
         Refuse(entry.origin, "category " + std::to_string(entry.category) + " is not one of 0 to 82");
     }
 }
@@ -82,15 +86,17 @@ FoodDatabase BuildFoodDatabase(std::vector<FoodEntry> entries) {
             Refuse(entries[i].origin, "name \"" + entries[i].name + "\" is taken by " + entries[i - 1].origin);
         }
     }
-    if (entries.size() > static_cast<std::size_t>(kLastFoodNumber - kFirstFoodNumber + 1)) {
+    if (entries.size() > static_cast<std::size_t>(kLastFoodNumber - kFirstFoodNumber)) {
         throw InputError("too many foods: " + std::to_string(entries.size()));
     }
 
     FoodDatabase database;
     std::vector<std::vector<std::int32_t>> runs(kIndexedCategoryCount);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        runs[entries[i].category].push_back(static_cast<std::int32_t>(database.foods.size()));
-        database.foods += RecordLine(entries[i], kFirstFoodNumber + static_cast<int>(i));
+    int number = kFirstFoodNumber;
+    for (const auto& entry : entries) {
+        if (entry.listed) runs[entry.category].push_back(static_cast<std::int32_t>(database.foods.size()));
+        if (number == kRecipeFoodNumber) ++number;
+        database.foods += RecordLine(entry, number++);
     }
     std::vector<std::int32_t> index;
     std::vector<std::int32_t> table;
@@ -102,6 +108,20 @@ FoodDatabase BuildFoodDatabase(std::vector<FoodEntry> entries) {
     database.categoryIndex = LittleEndianBytes(index);
     database.categoryTable = LittleEndianBytes(table);
     return database;
+}
+
+void ListAtMost(std::vector<FoodEntry>& entries, std::size_t perCategory) {
+    std::vector<FoodEntry*> order;
+    for (auto& entry : entries) order.push_back(&entry);
+    std::stable_sort(order.begin(), order.end(), [](const FoodEntry* a, const FoodEntry* b) {
+        return std::tie(a->listRank, a->name) < std::tie(b->listRank, b->name);
+    });
+    std::vector<std::size_t> listed(kIndexedCategoryCount, 0);
+    for (auto* entry : order) {
+        if (!entry->listed) continue;
+        entry->listed = listed[entry->category] < perCategory;
+        if (entry->listed) ++listed[entry->category];
+    }
 }
 
 void WriteFoodDatabase(const FoodDatabase& database, const std::filesystem::path& directory) {

@@ -21,9 +21,16 @@ struct FoodDatabase {
     std::string categoryTable;  // per category, the offsets of its record lines, ended by -1
 };
 
-// Numbers the foods in name order and lays out the records and the category runs. Refuses two
-// foods of one name and any food that cannot be stored as a record line.
+// Numbers the foods in name order and lays out the records and the runs of the listed foods.
+// Refuses two foods of one name and any food that cannot be stored as a record line.
 FoodDatabase BuildFoodDatabase(std::vector<FoodEntry> entries);
+
+// A category list shows at most this many foods (the planner lists 200).
+inline constexpr std::size_t kMaxListedPerCategory = 198;
+
+// Leaves every category's run at most perCategory foods: those of lowest listRank, then name,
+// stay listed; the others are found by name only.
+void ListAtMost(std::vector<FoodEntry>& entries, std::size_t perCategory);
 
 // Writes the three files into directory, which must exist.
 void WriteFoodDatabase(const FoodDatabase& database, const std::filesystem::path& directory);

@@ -15,7 +15,10 @@ struct FoodEntry {
     std::string serving;
     std::array<std::string, kValueCount> values;
     int category = 0;
-    std::string origin;  // where the food came from, for messages: "file line N"
+    bool listed = true;     // in its category's run; a food left out of the run is found by name only
+    int listRank = 0;       // which foods a full category lists first: the lowest ranks
+    std::string reference;  // the source's own reference to the food, such as "USDA SR28 14003"
+    std::string origin;     // where the food came from, for messages: "file line N"
 };
 
 // The base tag of a source with its fourth letter replaced by 'A' for professional-only records.

@@ -1,8 +1,8 @@
 #include "multiplied_database.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -14,7 +14,17 @@ namespace fooddb {
 
 namespace {
 
-constexpr std::size_t kNameMax = 40;
+// A copy's name is at most 25 characters: the name's first 20, a blank and a code of 4 letters.
+constexpr std::size_t kCopyStemMax = 20;
+constexpr int kCopyCodeLetters = 4;
+
+// Letters, not digits, so that the name never ends like a value column.
+std::string CopyCode(int serial) {
+    std::string code(kCopyCodeLetters, 'A');
+    for (int i = kCopyCodeLetters - 1; i >= 0; --i, serial /= 26) code[i] = static_cast<char>('A' + serial % 26);
+    if (serial > 0) throw InputError("too many copies for a code of 4 letters");
+    return code;
+}
 constexpr std::size_t kFieldsBeforeValues = 4;  // number, tag, name, serving
 
 std::string ReadWhole(const std::filesystem::path& path) {
@@ -54,15 +64,28 @@ std::vector<FoodEntry> ReadFoodDatabase(const std::filesystem::path& directory) 
     const std::string foods = ReadWhole(directory / kFoodFileName);
     const std::vector<std::int32_t> index = LittleEndianNumbers(ReadWhole(directory / kCategoryIndexFileName));
     const std::vector<std::int32_t> table = LittleEndianNumbers(ReadWhole(directory / kCategoryTableFileName));
-    std::vector<FoodEntry> entries;
+    std::map<std::size_t, int> categoryAt;
     for (int category = 0; category < kIndexedCategoryCount && category < static_cast<int>(index.size()); ++category) {
         for (std::size_t i = static_cast<std::size_t>(index[category]) / 4; i < table.size() && table[i] != -1; ++i) {
             const auto offset = static_cast<std::size_t>(table[i]);
-            const std::string origin = (directory / kFoodFileName).string() + " offset " + std::to_string(offset);
-            if (offset >= foods.size()) Refuse(origin, "lies past the end of the file");
-            entries.push_back(EntryOfLine(std::string_view(foods).substr(offset, foods.find('\n', offset) - offset),
-                                          category, origin));
+            if (offset >= foods.size()) {
+                Refuse((directory / kCategoryTableFileName).string() + " offset " + std::to_string(offset),
+                       "lies past the end of the food file");
+            }
+            categoryAt[offset] = category;
         }
+    }
+    std::vector<FoodEntry> entries;
+    for (std::size_t start = 0; start < foods.size();) {
+        auto end = foods.find('\n', start);
+        if (end == std::string::npos) end = foods.size();
+        const std::string origin = (directory / kFoodFileName).string() + " offset " + std::to_string(start);
+        const auto category = categoryAt.find(start);
+        FoodEntry entry = EntryOfLine(std::string_view(foods).substr(start, end - start),
+                                      category == categoryAt.end() ? 0 : category->second, origin);
+        entry.listed = category != categoryAt.end();
+        entries.push_back(std::move(entry));
+        start = end + 1;
     }
     return entries;
 }
@@ -70,13 +93,14 @@ std::vector<FoodEntry> ReadFoodDatabase(const std::filesystem::path& directory) 
 std::vector<FoodEntry> MultipliedFoods(const std::vector<FoodEntry>& foods, int times) {
     std::vector<FoodEntry> copies;
     copies.reserve(foods.size() * static_cast<std::size_t>(times));
+    int serial = 0;
     for (const FoodEntry& food : foods) {
         copies.push_back(food);
         for (int copy = 1; copy < times; ++copy) {
-            char suffix[16];
-            std::snprintf(suffix, sizeof suffix, " %02d", copy);
             FoodEntry entry = food;
-            entry.name = food.name.substr(0, kNameMax - std::string_view(suffix).size()) + suffix;
+            std::string stem = food.name.substr(0, kCopyStemMax);
+            while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+            entry.name = stem + ' ' + CopyCode(serial++);
             entry.origin = food.origin + " copy " + std::to_string(copy);
             copies.push_back(std::move(entry));
         }

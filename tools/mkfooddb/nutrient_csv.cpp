@@ -90,6 +90,7 @@ std::vector<FoodEntry> ReadNutrientCsv(const std::filesystem::path& path, const 
         entry.serving = row.fields[2];
         entry.tag = SourceTag(baseTag, IsProfessionalCategory(entry.category));
         for (int j = 0; j < kValueCount; ++j) entry.values[j] = row.fields[kFirstValueColumn + j];
+        entry.reference = row.fields.back();
         CheckShippedEntry(entry);
         entries.push_back(std::move(entry));
     }

@@ -96,12 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  d.foods.replace(second + 11, 5, "ZZZZZ");
                              },
                              "dietfood.dat line 3: name is not after"},
-                      Damage{"FoodInNoRun",
-                             [](FoodDatabase& d) {
-                                 // The run of "Fruit Fresh/Cookd" loses BANANA RAW: its end moves one entry forward.
-                                 SetNumber(d.categoryTable, RunStart(d, 31) + 1, -1);
-                             },
-                             "belongs to no category"},
                       Damage{"FoodInTwoRuns", [](FoodDatabase& d) { SetNumber(d.categoryTable, RunStart(d, 16), 0); },
                              "is already listed in category"}),
     [](const auto& info) { return std::string(info.param.what); });

@@ -61,7 +61,7 @@ TEST_F(FixtureDatabase, RecordsAreCrLfLinesSortedByNameInByteOrder) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"APPLE RAW", "BAKED BEANS", "BANANA RAW", fooddb::kFixtureLongName,
                                                "KIDNEY BEANS RAW", "LENTILS COOKED", "MOTH BEAN"}));
-    EXPECT_EQ(foods_.substr(0, 11), "10001,TEST,");
+    EXPECT_EQ(foods_.substr(0, 11), "00001,TEST,");
 }
 
 TEST_F(FixtureDatabase, IndexHoldsOneRunStartPerIndexedCategory) {
