@@ -74,7 +74,14 @@ int QtDriver::messageBox(HWND owner, std::string_view text, std::string_view cap
     if (!ownerWidget) {
         ownerWidget = windowWidget(ActiveInputWindow());
     }
-    return ShowMessageBox(ownerWidget, text, caption, style);
+    // A box owned by a window other than the active one (the main window, under a modal dialog)
+    // would leave the desktop activating that owner once it closes.
+    QPointer<QWidget> active = QApplication::activeWindow();
+    int answer = ShowMessageBox(ownerWidget, text, caption, style);
+    if (active && active != QApplication::activeWindow()) {
+        active->activateWindow();
+    }
+    return answer;
 }
 
 Canvas& QtDriver::windowSurface(HWND window) {
