@@ -49,11 +49,12 @@ public:
         // Run as root, cupsd hands jobs to an unprivileged user, who must reach the output.
         QProcess::execute("chmod", {"-R", "a+rwX", root_});
         server_ = QStringLiteral("127.0.0.1:%1").arg(FreePort());
-        write("cupsd.conf", "Listen " + server_ +
-                                "\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\n"
-                                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+        write("cupsd.conf",
+              "Listen " + server_ +
+                  "\nLogLevel warn\nWebInterface No\nBrowsing No\nDefaultAuthType None\nDefaultPaperSize None\n"
+                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
         write("cups-files.conf", "ServerRoot " + root_ + "\nRequestRoot " + root_ + "/spool\nCacheDir " + root_ +
                                      "/cache\nStateDir " + root_ + "/state\nErrorLog " + root_ +
                                      "/log/error_log\nAccessLog " + root_ + "/log/access_log\nPageLog " + root_ +
