@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,39 @@ std::string NextPart(std::string_view& rest) {
     return part;
 }
 
+// The profile's "device" value as the 80-character buffer holds it.
+std::string DeviceValue(const std::string& fallback) {
+    char value[kPrinterValueSize];
+    GetProfileString("windows", "device", fallback, value, kPrinterValueSize);
+    return value;
+}
+
+HDC PrinterNamed(std::string_view value) {
+    std::string device = NextPart(value);
+    std::string driver = NextPart(value);
+    std::string port = NextPart(value);
+    if (device.empty() || driver.empty() || port.empty()) {
+        return HDC();
+    }
+    return CreateDC(driver, device, port);
+}
+
+// With no printer set up at all, the person picks one on the desktop; the choice is kept as the
+// profile's device when it reads back the same, so the next print goes straight to it.
+HDC PrinterChosenBy(HWND owner) {
+    std::optional<PrinterChoice> choice = ChoosePrinter(owner);
+    if (!choice) {
+        return HDC();
+    }
+    std::string value = choice->device + "," + choice->driver + "," + choice->port;
+    bool readsBack = value.size() < kPrinterValueSize && std::count(value.begin(), value.end(), ',') == 2 &&
+                     !choice->device.empty() && !choice->driver.empty() && !choice->port.empty();
+    if (readsBack) {
+        WriteProfileString("windows", "device", value);
+    }
+    return CreateDC(choice->driver, choice->device, choice->port);
+}
+
 // A line whose terminator was overwritten still prints no more than a line holds.
 std::string_view StoredLine(int index) {
     const char* line = gReport.lines[index];
@@ -81,24 +115,15 @@ bool PrintDocument(HDC printer, const PageLayout& layout) {
 }
 }  // namespace
 
-HDC GetPrinterDC() {
-    char value[kPrinterValueSize];
-    GetProfileString("windows", "device", ",,,", value, kPrinterValueSize);
-    std::string_view rest(value);
-    std::string device = NextPart(rest);
-    std::string driver = NextPart(rest);
-    std::string port = NextPart(rest);
-    if (device.empty() || driver.empty() || port.empty()) {
-        return HDC();
-    }
-    return CreateDC(driver, device, port);
-}
+HDC GetPrinterDC() { return PrinterNamed(DeviceValue(",,,")); }
 
 int PrintBuffer(HWND window) {
     if (gReport.lineCount == 0) {
         return 0;
     }
-    HDC printer = GetPrinterDC();
+    HWND focus = GetFocus();
+    std::string device = DeviceValue("");
+    HDC printer = device.empty() ? PrinterChosenBy(window) : PrinterNamed(device);
     if (!printer) {
         return 1;
     }
@@ -116,10 +141,17 @@ int PrintBuffer(HWND window) {
         RestoreWindowsAfterPrinting();
         DestroyWindow(gPrintDialog);
         gPrintDialog = HWND();
-        SetFocus(window);
     }
     if (failed || cancelled) {
-        MessageBox(gMainWindow, kPrintFailedText, kErrorCaption, MB_OK | MB_ICONEXCLAMATION);
+        std::string cause = failed ? GetPrinterFailureCause(printer) : std::string();
+        std::string text = cause.empty() ? std::string(kPrintFailedText) : kPrintFailedText + ("\n" + cause);
+        MessageBox(gMainWindow, text, kErrorCaption, MB_OK | MB_ICONEXCLAMATION);
+    }
+    // Where the person was: the field or button of the dialog that printed, not just its window.
+    if (IsWindow(focus)) {
+        SetFocus(focus);
+    } else if (!cancelled) {
+        SetFocus(window);
     }
     // Deleting the context discards a job a failure left open.
     DeleteDC(printer);

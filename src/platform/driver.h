@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,9 @@ public:
     virtual bool endPage() = 0;
     virtual bool endDocument() = 0;
     virtual void abortDocument() = 0;
+    // Why the last step that answered false failed, as the person is told it ("QUEUE: not
+    // accepting jobs"); empty when the printer cannot say.
+    virtual std::string failureCause() const { return {}; }
 };
 
 enum class ModelChange { Created, Destroyed, Text, State, Items, Selection, Scroll, Menu, Focus, Geometry };
@@ -84,6 +88,9 @@ public:
     // platform itself handles the text printer.
     virtual std::unique_ptr<PrinterDevice> openPrinter(const std::string& driver, const std::string& device,
                                                        const std::string& port) = 0;
+    // Asks the person for a printer with the desktop's own print dialog; nullopt when there is no
+    // such dialog or the person cancelled it.
+    virtual std::optional<PrinterChoice> choosePrinter(HWND) { return std::nullopt; }
     // Pixels of one horizontal / vertical dialog base unit for a dialog font: x = average char
     // width, y = char height (dialog units are x/4 and y/8 of these).
     virtual SIZE dialogBaseUnits(const FontSpec& font) = 0;

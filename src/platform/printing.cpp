@@ -74,3 +74,10 @@ int AbortDoc(HDC printer) {
     if (context->jobOpen) Abandon(*context);
     return 1;
 }
+
+std::string GetPrinterFailureCause(HDC printer) {
+    DeviceContext* context = PrinterOf(printer);
+    return context ? context->printer->failureCause() : std::string();
+}
+
+std::optional<PrinterChoice> ChoosePrinter(HWND owner) { return CurrentDriver().choosePrinter(owner); }

@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/windows.h"
 
@@ -106,6 +109,70 @@ std::optional<std::string> LookUp(const std::string& path, std::string_view sect
     return found;
 }
 
+// The file as lines, without their line ends; nullopt when it cannot be read or is far larger
+// than a profile, which is then left alone rather than rewritten.
+std::optional<std::vector<std::string>> ProfileLines(const std::string& path) {
+    constexpr std::uintmax_t kLargestProfile = 1 << 20;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return std::vector<std::string>();
+    if (std::filesystem::file_size(path, error) > kLargestProfile || error) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Where "key=value" goes: the place of the section's first line for the key, else after the
+// section's last line that is not blank, else a new section at the end.
+void SetKey(std::vector<std::string>& lines, std::string_view section, std::string_view key, const std::string& value) {
+    std::string entry = std::string(key) + "=" + value;
+    std::optional<std::size_t> sectionEnd;
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view text = Trimmed(lines[i]);
+        if (!text.empty() && text.front() == '[') {
+            auto close = text.find(']');
+            inSection = close != std::string_view::npos && SameName(Trimmed(text.substr(1, close - 1)), section);
+            if (inSection) sectionEnd = i + 1;
+            continue;
+        }
+        if (!inSection || text.empty()) continue;
+        sectionEnd = i + 1;
+        auto equals = text.find('=');
+        if (text.front() != ';' && equals != std::string_view::npos && SameName(Trimmed(text.substr(0, equals)), key)) {
+            lines[i] = entry;
+            return;
+        }
+    }
+    if (sectionEnd) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*sectionEnd), entry);
+        return;
+    }
+    if (!lines.empty() && !Trimmed(lines.back()).empty()) lines.emplace_back();
+    lines.push_back("[" + std::string(section) + "]");
+    lines.push_back(entry);
+}
+
+// Written beside the profile and renamed over it, so a failure leaves the old file whole.
+bool ReplaceProfile(const std::string& path, const std::vector<std::string>& lines) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    std::string written = path + ".new";
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines) out << line << '\n';
+        out.flush();
+        if (!out) {
+            std::filesystem::remove(written, error);
+            return false;
+        }
+    }
+    std::filesystem::rename(written, path, error);
+    if (error) std::filesystem::remove(written, error);
+    return !error;
+}
+
 bool IsDefaultDeviceKey(std::string_view section, std::string_view key) {
     return SameName(section, "windows") && SameName(key, "device");
 }
@@ -141,4 +208,13 @@ int GetProfileString(const std::string& section, const std::string& key, const s
     std::memcpy(buffer, value.data(), count);
     buffer[count] = '\0';
     return static_cast<int>(count);
+}
+
+BOOL WriteProfileString(const std::string& section, const std::string& key, const std::string& value) {
+    std::string path = ProfilePath();
+    if (path.empty()) return FALSE;
+    std::optional<std::vector<std::string>> lines = ProfileLines(path);
+    if (!lines) return FALSE;
+    SetKey(*lines, section, key, value);
+    return ReplaceProfile(path, *lines) ? TRUE : FALSE;
 }

@@ -2,6 +2,8 @@
 // port file only when the document ends, so a failed job leaves no partial file.
 #include "platform/text_printer.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -25,6 +27,7 @@ public:
 
     bool startDocument(const std::string&) override {
         pages_.clear();
+        cause_.clear();
         LastJob().clear();
         if (driver_ == "text-fail-start") return false;
         jobOpen_ = true;
@@ -49,8 +52,12 @@ public:
         if (!jobOpen_) return false;
         jobOpen_ = false;
         LastJob() = pages_;
-        return writePortFile();
+        errno = 0;
+        if (writePortFile()) return true;
+        cause_ = port_ + ": " + (errno ? std::strerror(errno) : "cannot be written");
+        return false;
     }
+    std::string failureCause() const override { return cause_; }
     void abortDocument() override {
         if (!jobOpen_) return;
         jobOpen_ = false;
@@ -110,6 +117,7 @@ private:
 
     std::string driver_;
     std::string port_;
+    std::string cause_;
     PrintedPages pages_;
     bool jobOpen_ = false;
     bool pageOpen_ = false;

@@ -101,6 +101,13 @@ struct DOCINFO {
     std::string docName;
 };
 
+// A printer the person picked: the three parts of a profile "device" value.
+struct PrinterChoice {
+    std::string device;
+    std::string driver;
+    std::string port;
+};
+
 using WindowProcedure = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DialogProcedure = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
 using AbortProcedure = BOOL (*)(HDC, int);

@@ -2,6 +2,7 @@
 // boxes, cursors, drawing, printing, the profile and help. Files are in files.h.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -177,12 +178,20 @@ int StartPage(HDC printer);
 int EndPage(HDC printer);
 int EndDoc(HDC printer);
 int AbortDoc(HDC printer);
+// Why the printer's last failed step failed; empty when it cannot say.
+std::string GetPrinterFailureCause(HDC printer);
+// The printer the person picks in the desktop's print dialog; nullopt when cancelled or when the
+// desktop has none (a scripted run).
+std::optional<PrinterChoice> ChoosePrinter(HWND owner);
 
 // ---- system profile (win.ini) -----------------------------------------------------------------
 // Copies at most bufferSize - 1 characters and terminates; answers the number copied.
 int GetProfileString(const std::string& section, const std::string& key, const std::string& fallback, char* buffer,
                      int bufferSize);
 std::string GetProfileString(const std::string& section, const std::string& key, const std::string& fallback);
+// Sets the key in the section of the profile file, adding either where missing; false when the file
+// could not be written (it is then as it was).
+BOOL WriteProfileString(const std::string& section, const std::string& key, const std::string& value);
 
 // ---- help ---------------------------------------------------------------------------------------
 BOOL WinHelp(HWND owner, const std::string& helpFile, UINT command, DWORD data);

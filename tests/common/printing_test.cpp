@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,65 @@ INSTANTIATE_TEST_SUITE_P(Profiles, MissingPrinterTest,
                                          DeviceCase{"NoDevice", ",measured,LPT1:"}, DeviceCase{"NoDeviceKey", nullptr}),
                          [](const testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
 
+// With no device at all the desktop's print dialog picks the printer, and the profile keeps it.
+TEST_F(PrintingTest, WithNoPrinterSetUpThePickedPrinterPrintsAndIsKeptForTheNextPrint) {
+    WorkingDirectory::Write("win.ini", "; mine\n[windows]\nload=\n");
+    printer.choice = PrinterChoice{"Chosen", "measured", "LPT1:"};
+    PrintingRun run = Run("expect main\n", NumberedLines(2));
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(run.printResult, 0);
+    EXPECT_EQ(printer.choices, 1);
+    EXPECT_EQ(printer.lines.size(), 2u);
+    EXPECT_EQ(WorkingDirectory::Read("win.ini"), "; mine\n[windows]\nload=\ndevice=Chosen,measured,LPT1:\n");
+
+    printer.lines.clear();
+    PrintingRun again = Run("expect main\n", NumberedLines(1));
+    EXPECT_EQ(again.printResult, 0);
+    EXPECT_EQ(printer.choices, 1) << "the kept printer is used without asking";
+    EXPECT_EQ(printer.lines.size(), 1u);
+}
+
+struct ChoiceCase {
+    const char* name;
+    std::optional<PrinterChoice> choice;
+    int printResult;
+    int linesPrinted;
+};
+
+class UnkeptChoiceTest : public PrintingTest, public testing::WithParamInterface<ChoiceCase> {};
+
+// A cancelled dialog does nothing; a printer whose value would not read back whole prints this
+// time and is asked for again next time.
+TEST_P(UnkeptChoiceTest, TheProfileStaysAsItWas) {
+    const std::string profile = "[windows]\nload=\n";
+    WorkingDirectory::Write("win.ini", profile);
+    printer.choice = GetParam().choice;
+    PrintingRun run = Run("expect main\n", NumberedLines(3));
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_EQ(run.printResult, GetParam().printResult);
+    EXPECT_EQ(printer.choices, 1);
+    EXPECT_EQ(static_cast<int>(printer.lines.size()), GetParam().linesPrinted);
+    EXPECT_TRUE(run.messages.empty());
+    EXPECT_EQ(WorkingDirectory::Read("win.ini"), profile);
+    ExpectJobOver();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, UnkeptChoiceTest,
+    testing::Values(ChoiceCase{"Cancelled", std::nullopt, 1, 0},
+                    ChoiceCase{"TooLongForTheProfile", PrinterChoice{"PDF", "measured", std::string(80, 'p')}, 0, 3},
+                    ChoiceCase{"ACommaInThePort", PrinterChoice{"PDF", "measured", "a,b.pdf"}, 0, 3}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PrintingTest, AProfileNamingAPrinterBadlyDoesNotOpenTheDialog) {
+    UseDevice("Printer,measured");
+    printer.choice = PrinterChoice{"Chosen", "measured", "LPT1:"};
+    PrintingRun run = Run("expect main\n", NumberedLines(1));
+    EXPECT_EQ(run.printResult, 1);
+    EXPECT_EQ(printer.choices, 0);
+    EXPECT_EQ(printer.opened, 0);
+}
+
 TEST_F(PrintingTest, ThePortEndsAtTheNextCommaAndTheValueAt79Characters) {
     UseDevice("Printer,text,out.txt,more");
     EXPECT_EQ(Run("", NumberedLines(1)).printResult, 0);
@@ -189,16 +249,18 @@ struct FailureCase {
     const char* name;
     const char* device;
     int reportLines;
+    const char* message;
 };
 
 class PrinterFailureTest : public PrintingTest, public testing::WithParamInterface<FailureCase> {};
 
 TEST_P(PrinterFailureTest, TheFailureIsShownAndNoFileIsLeft) {
     UseDevice(GetParam().device);
-    PrintingRun run = Run(std::string(kFailureMessage) + "expect main\n", NumberedLines(GetParam().reportLines));
+    PrintingRun run = Run("message \"Quorvin ERROR\" *\nexpect main\n", NumberedLines(GetParam().reportLines));
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(run.printResult, 1);
     ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, GetParam().message);
     EXPECT_EQ(run.messages[0].owner, gMainWindow);
     EXPECT_EQ(run.messages[0].style & MB_ICONMASK, MB_ICONEXCLAMATION);
     EXPECT_EQ(run.messages[0].style & MB_TASKMODAL, 0u);
@@ -206,11 +268,16 @@ TEST_P(PrinterFailureTest, TheFailureIsShownAndNoFileIsLeft) {
     ExpectJobOver();
 }
 
-INSTANTIATE_TEST_SUITE_P(Printers, PrinterFailureTest,
-                         testing::Values(FailureCase{"AtTheStart", "Printer,text-fail-start,out.txt", 1},
-                                         FailureCase{"AtTheSecondPage", "Printer,text-fail-page2,out.txt", 130},
-                                         FailureCase{"AtTheLastPage", "Printer,text-fail-page2,out.txt", 67}),
-                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Printers, PrinterFailureTest,
+    testing::Values(FailureCase{"AtTheStart", "Printer,text-fail-start,out.txt", 1, "Could not print buffer."},
+                    FailureCase{"AtTheSecondPage", "Printer,text-fail-page2,out.txt", 130, "Could not print buffer."},
+                    FailureCase{"AtTheLastPage", "Printer,text-fail-page2,out.txt", 67, "Could not print buffer."},
+                    // The cause the printer knows goes on a line of its own.
+                    FailureCase{"AFileThatCannotBeWritten", "Printer,text,missing/out.txt", 1,
+                                "Could not print buffer.\nmissing/out.txt: No such file or "
+                                "directory"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PrintingTest, APageTooShortForOneLineIsAFailureAndStartsNoJob) {
     UseDevice("Measured,measured,LPT1:");
@@ -222,13 +289,16 @@ TEST_F(PrintingTest, APageTooShortForOneLineIsAFailureAndStartsNoJob) {
     ExpectJobOver();
 }
 
-TEST_F(PrintingTest, ADocumentThatCannotBeEndedIsAFailure) {
+TEST_F(PrintingTest, ADocumentThatCannotBeEndedIsAFailureWithItsCause) {
     UseDevice("Measured,measured,LPT1:");
     printer.endDocumentFails = true;
-    PrintingRun run = Run(std::string(kFailureMessage) + "expect main\n", NumberedLines(2));
+    printer.failureCause = "Office: not accepting jobs";
+    PrintingRun run = Run("message \"Quorvin ERROR\" *\nexpect main\n", NumberedLines(2));
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(run.printResult, 1);
     EXPECT_TRUE(printer.ended);
+    ASSERT_EQ(run.messages.size(), 1u);
+    EXPECT_EQ(run.messages[0].text, "Could not print buffer.\nOffice: not accepting jobs");
 }
 
 TEST_F(PrintingTest, CancellingShowsTheFailureEvenSoAndLeavesNoFile) {
@@ -243,6 +313,7 @@ TEST_F(PrintingTest, CancellingShowsTheFailureEvenSoAndLeavesNoFile) {
 TEST_F(PrintingTest, ACancelAfterTheLastPageStillShowsTheFailure) {
     UseDevice("Measured,measured,LPT1:");
     printer.cancelWhileEnding = true;
+    printer.failureCause = "not what happened";  // the printer did not fail: no cause is told
     PrintingRun run = Run(std::string(kFailureMessage) + "expect main\n", NumberedLines(2));
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(run.printResult, 1);
@@ -256,9 +327,12 @@ struct ModalPrint {
     bool mainEnabledAfter = true;
     bool dialogEnabledAfter = false;
     bool dialogActiveAfter = false;
+    HWND focusBefore;
+    HWND focusAfter;
 };
 ModalPrint gModalPrint;
 constexpr int kPrintCommand = 999;
+constexpr int kFocusedControl = 102;  // USER_OPEN's Delete button
 
 BOOL PrintingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
@@ -267,8 +341,11 @@ BOOL PrintingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     }
     if (message != WM_COMMAND || LOWORD(wParam) != kPrintCommand) return FALSE;
     gModalPrint.dialog = dialog;
+    gModalPrint.focusBefore = GetDlgItem(dialog, kFocusedControl);
+    SetFocus(gModalPrint.focusBefore);
     NumberedLines(3)();
     PrintBuffer(dialog);
+    gModalPrint.focusAfter = GetFocus();
     gModalPrint.mainEnabledAfter = IsWindowEnabled(gMainWindow);
     gModalPrint.dialogEnabledAfter = IsWindowEnabled(dialog);
     gModalPrint.dialogActiveAfter = GetActiveWindow() == dialog;
@@ -302,6 +379,9 @@ TEST_P(ModalPrintingTest, EachWindowGetsBackTheStateItHadSoTheDialogStaysModal) 
     EXPECT_FALSE(gModalPrint.mainEnabledAfter);
     EXPECT_TRUE(gModalPrint.dialogEnabledAfter);
     EXPECT_TRUE(gModalPrint.dialogActiveAfter);
+    // The focus is back where it was, whether the job printed, failed or was cancelled.
+    ASSERT_TRUE(gModalPrint.focusBefore);
+    EXPECT_EQ(gModalPrint.focusAfter, gModalPrint.focusBefore);
     // Once the dialog has ended, its owner takes commands again.
     ExpectJobOver();
 }

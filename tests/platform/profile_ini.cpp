@@ -181,3 +181,49 @@ TEST_F(ProfileTest, WhereTheProfileComesFrom) {
 }
 
 }  // namespace
+
+struct WriteCase {
+    const char* what;
+    std::optional<std::string> before;  // nullopt: no file yet
+    std::string after;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.what; }
+
+class ProfileWritingTest : public ProfileTest, public ::testing::WithParamInterface<WriteCase> {};
+
+// Only the key's line changes or is added; every other line, comment and section stays as it was.
+TEST_P(ProfileWritingTest, SetsTheKeyAndKeepsTheRest) {
+    const WriteCase& c = GetParam();
+    if (c.before) WorkingDirectory::Write("win.ini", *c.before);
+    ASSERT_TRUE(WriteProfileString("windows", "device", "New,pdf,new.pdf"));
+    EXPECT_EQ(WorkingDirectory::Read("win.ini"), c.after);
+    EXPECT_EQ(Device(), "New,pdf,new.pdf");
+    EXPECT_FALSE(std::filesystem::exists("win.ini.new"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileWritingTest,
+    ::testing::Values(WriteCase{"replaced in place", "; mine\n[Windows]\nload=x\n Device = Old,text,a.txt\nrun=\n",
+                                "; mine\n[Windows]\nload=x\ndevice=New,pdf,new.pdf\nrun=\n"},
+                      WriteCase{"added to its section", "[windows]\nload=\n;device=commented\n\n[ports]\nLPT1:=\n",
+                                "[windows]\nload=\n;device=commented\ndevice=New,pdf,new.pdf\n\n[ports]\nLPT1:=\n"},
+                      WriteCase{"a section of its own",
+                                "[ports]\nLPT1:=", "[ports]\nLPT1:=\n\n[windows]\ndevice=New,pdf,new.pdf\n"},
+                      WriteCase{"no file yet", std::nullopt, "[windows]\ndevice=New,pdf,new.pdf\n"}),
+    [](const auto& info) {
+        std::string name;
+        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST_F(ProfileTest, WritingMakesTheConfigurationFolderAndAnEmptyProfileTakesNothing) {
+    ScopedEnvironment noWindir("QUORVIN_WINDIR", std::nullopt);
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", windir + "/config");
+    ASSERT_TRUE(WriteProfileString("windows", "device", "New,pdf,new.pdf"));
+    EXPECT_EQ(WorkingDirectory::Read("config/quorvin/win.ini"), "[windows]\ndevice=New,pdf,new.pdf\n");
+
+    UseEmptyProfileUnlessWindirSet();
+    EXPECT_FALSE(WriteProfileString("windows", "device", "Other,pdf,other.pdf"));
+    EXPECT_EQ(WorkingDirectory::Read("config/quorvin/win.ini"), "[windows]\ndevice=New,pdf,new.pdf\n");
+}

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "drivers/qt/qt_printer.h"
 #include "qt/desktop_run.h"
+#include "qt/print_module.h"
 #include "support/working_directory.h"
 #include "two_page_job.h"
 
@@ -60,10 +60,11 @@ TEST_F(PdfPrinting, AbandonedJobLeavesNoFileAndKeepsAnOldOne) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
 
-TEST_F(PdfPrinting, FileThatCannotBeWrittenFailsTheStart) {
+TEST_F(PdfPrinting, FileThatCannotBeWrittenFailsTheStartAndNamesTheFile) {
     std::unique_ptr<PrinterDevice> printer = OpenQtPrinter("pdf", "PDF", "no-such-directory/report.pdf");
     ASSERT_NE(printer, nullptr);
     EXPECT_FALSE(printer->startDocument("Quorvin"));
+    EXPECT_EQ(printer->failureCause().rfind("no-such-directory/report.pdf: ", 0), 0u) << printer->failureCause();
     EXPECT_FALSE(printer->startPage());
     EXPECT_FALSE(printer->endDocument());
 }
@@ -100,15 +101,6 @@ TEST_F(PdfPrinting, PagesAreTheLocalesPaperWithWideMargins) {
     QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(letter ? "612 x 792" : "595.276 x 841.89") || text.contains(letter ? "letter" : "A4"))
         << text.toStdString();
-}
-
-TEST_F(PdfPrinting, DefaultDeviceLineNamesTheQueueTwice) {
-    std::string line = DefaultPrinterDeviceLine();
-    if (line.empty()) {
-        GTEST_SKIP() << "this system has no default printer";
-    }
-    std::string name = line.substr(0, line.find(','));
-    EXPECT_EQ(line, name + ",cups," + name);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "drivers/qt/printing_module.h"
 #include "qt/desktop_run.h"
 
 namespace {
@@ -27,6 +28,8 @@ QApplication& TestApplication() {
         static char name[] = "qt_tests";
         static char* argv[] = {name, nullptr};
         gApplication = new QApplication(argc, argv);
+        // The tests are not built beside the programs, where the printing module is.
+        UsePrintingModuleFrom(QUORVIN_PRINTING_MODULE_DIR);
     }
     return *gApplication;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct MeasuredPrinter {
     int pageHeight = 1320;
     bool endDocumentFails = false;
     bool cancelWhileEnding = false;  // the user clicks "Cancel Printing" during the driver's last work
+    std::string failureCause;        // what it says after a failure
+    // What the desktop's print dialog answers, and how often it was opened.
+    std::optional<PrinterChoice> choice;
+    int choices = 0;
 
     // What it saw.
     int opened = 0;
@@ -66,6 +71,7 @@ public:
         return !seen_.endDocumentFails;
     }
     void abortDocument() override {}
+    std::string failureCause() const override { return seen_.failureCause; }
 
     void drawText(int x, int y, std::string_view text, const FontSpec&, COLORREF, bool, COLORREF) override {
         seen_.lines.push_back(DrawnLine{page_, x, y, std::string(text)});
@@ -124,6 +130,10 @@ public:
         if (driver != "measured") return AutomationDriver::openPrinter(driver, device, port);
         ++printer_.opened;
         return std::make_unique<MeasuringPrinter>(printer_);
+    }
+    std::optional<PrinterChoice> choosePrinter(HWND) override {
+        ++printer_.choices;
+        return printer_.choice;
     }
     int messageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) override {
         messages_.push_back(ShownMessage{owner, std::string(text), std::string(caption), style});

@@ -5,7 +5,7 @@
 
 #include "drivers/qt/focus_style.h"
 #include "drivers/qt/qt_driver.h"
-#include "drivers/qt/qt_printer.h"
+#include "drivers/qt/printing_module.h"
 #include "platform/profile.h"
 
 int RunOnDesktop(int argc, char** argv, const ResourceSet& resources, WinMainFunction winMain) {

@@ -11,8 +11,8 @@
 #include "drivers/qt/dialog_window.h"
 #include "drivers/qt/main_window_widget.h"
 #include "drivers/qt/message_box.h"
+#include "drivers/qt/printing_module.h"
 #include "drivers/qt/qt_fonts.h"
-#include "drivers/qt/qt_printer.h"
 #include "drivers/qt/qt_text.h"
 #include "platform/model.h"
 #include "platform/windows.h"
@@ -85,7 +85,14 @@ int QtDriver::messageBox(HWND owner, std::string_view text, std::string_view cap
     if (!ownerWidget) {
         ownerWidget = windowWidget(ActiveInputWindow());
     }
-    return ShowMessageBox(ownerWidget, text, caption, style);
+    // A box owned by a window other than the active one (the main window, under a modal dialog)
+    // would leave the desktop activating that owner once it closes.
+    QPointer<QWidget> active = QApplication::activeWindow();
+    int answer = ShowMessageBox(ownerWidget, text, caption, style);
+    if (active && active != QApplication::activeWindow()) {
+        active->activateWindow();
+    }
+    return answer;
 }
 
 Canvas& QtDriver::windowSurface(HWND window) {
@@ -98,7 +105,16 @@ Canvas& QtDriver::windowSurface(HWND window) {
 
 std::unique_ptr<PrinterDevice> QtDriver::openPrinter(const std::string& driver, const std::string& device,
                                                      const std::string& port) {
-    return OpenQtPrinter(driver, device, port);
+    return OpenModulePrinter(driver, device, port);
+}
+
+std::optional<PrinterChoice> QtDriver::choosePrinter(HWND owner) {
+    PrintingModule* module = LoadedPrintingModule();
+    if (!module) {
+        return std::nullopt;
+    }
+    QWidget* ownerWidget = windowWidget(owner);
+    return module->choosePrinter(ownerWidget ? ownerWidget : windowWidget(ActiveInputWindow()));
 }
 
 SIZE QtDriver::dialogBaseUnits(const FontSpec& font) { return DialogBaseUnitsOf(FontFromSpec(font)); }

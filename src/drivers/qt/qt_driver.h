@@ -26,6 +26,7 @@ public:
     Canvas& windowSurface(HWND window) override;
     std::unique_ptr<PrinterDevice> openPrinter(const std::string& driver, const std::string& device,
                                                const std::string& port) override;
+    std::optional<PrinterChoice> choosePrinter(HWND owner) override;
     SIZE dialogBaseUnits(const FontSpec& font) override;
     SIZE frameExtra(bool hasMenu) override;
     RECT defaultWindowRect() override;

@@ -1,4 +1,4 @@
-#include "drivers/qt/qt_printer.h"
+#include "drivers/qt_printing/qt_printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,14 +8,14 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
-#include "drivers/qt/cups_queue.h"
 #include "drivers/qt/painter_canvas.h"
 #include "drivers/qt/qt_text.h"
-#include "platform/profile.h"
+#include "drivers/qt_printing/cups_queue.h"
 
 namespace {
 
@@ -25,10 +25,11 @@ public:
     virtual ~Delivery() = default;
     // The file QPrinter writes.
     virtual QString outputPath() const = 0;
-    // Whether a job can start at all.
-    virtual bool ready() { return true; }
-    // The document is complete in outputPath().
-    virtual bool deliver() = 0;
+    // Why a job cannot start; empty when it can.
+    virtual std::string refusal() = 0;
+    // The document is complete in outputPath(); answers why it could not be delivered, empty when
+    // it was.
+    virtual std::string deliver() = 0;
     virtual void discard() { QFile::remove(outputPath()); }
 };
 
@@ -38,14 +39,22 @@ class PdfFileDelivery final : public Delivery {
 public:
     explicit PdfFileDelivery(QString path) : path_(std::move(path)) {}
     QString outputPath() const override { return path_ + QStringLiteral(".partial"); }
-    bool deliver() override {
+    std::string refusal() override {
+        QFile probe(outputPath());
+        if (!probe.open(QIODevice::WriteOnly)) {
+            return path_.toStdString() + ": " + probe.errorString().toStdString();
+        }
+        return "";
+    }
+    std::string deliver() override {
         QByteArray from = QFile::encodeName(outputPath());
         QByteArray to = QFile::encodeName(path_);
         if (std::rename(from.constData(), to.constData()) != 0) {
+            std::string cause = path_.toStdString() + ": " + std::strerror(errno);
             discard();
-            return false;
+            return cause;
         }
-        return true;
+        return "";
     }
 
 private:
@@ -63,8 +72,11 @@ public:
         scratch_.close();
     }
     QString outputPath() const override { return scratch_.fileName(); }
-    bool ready() override { return !outputPath().isEmpty() && CupsQueueRefusal(queue_).empty(); }
-    bool deliver() override { return CupsSubmit(queue_, outputPath(), title_); }
+    std::string refusal() override {
+        return outputPath().isEmpty() ? "no room for the job in " + QDir::tempPath().toStdString()
+                                      : CupsQueueRefusal(queue_);
+    }
+    std::string deliver() override { return CupsSubmit(queue_, outputPath(), title_); }
     void discard() override {}
 
 private:
@@ -89,7 +101,11 @@ public:
     bool startDocument(const std::string& name) override {
         printer_->setDocName(ToQString(name));
         pagesStarted_ = 0;
-        return delivery_->ready() && painter_.begin(printer_.get());
+        cause_ = delivery_->refusal();
+        if (!cause_.empty()) {
+            return false;
+        }
+        return painter_.begin(printer_.get()) || fail("the document could not be started");
     }
 
     bool startPage() override {
@@ -99,10 +115,12 @@ public:
         // QPainter opens the first page itself.
         bool ok = pagesStarted_ == 0 || printer_->newPage();
         ++pagesStarted_;
-        return ok;
+        return ok || fail("a page could not be started");
     }
 
-    bool endPage() override { return painter_.isActive() && printer_->printerState() != QPrinter::Error; }
+    bool endPage() override {
+        return painter_.isActive() && (printer_->printerState() != QPrinter::Error || fail("a page failed"));
+    }
 
     bool endDocument() override {
         if (!painter_.isActive()) {
@@ -110,10 +128,13 @@ public:
         }
         if (!painter_.end() || printer_->printerState() == QPrinter::Error) {
             delivery_->discard();
-            return false;
+            return fail("the document could not be finished");
         }
-        return delivery_->deliver();
+        cause_ = delivery_->deliver();
+        return cause_.empty();
     }
+
+    std::string failureCause() const override { return cause_; }
 
     void abortDocument() override {
         if (painter_.isActive()) {
@@ -151,10 +172,16 @@ protected:
     void changed(const QRect&) override {}
 
 private:
+    bool fail(const char* cause) {
+        cause_ = cause;
+        return false;
+    }
+
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<Delivery> delivery_;
     QPainter painter_;
     int pagesStarted_ = 0;
+    std::string cause_;
 };
 
 constexpr int kPrinterResolution = 300;
@@ -162,7 +189,7 @@ constexpr qreal kMarginMillimetres = 15;
 constexpr std::size_t kProfileValueLength = 79;  // what the planner's 80-character buffer holds
 constexpr const char* kDefaultQueuePort = "DEFAULT:";
 
-// PDF files take the paper of the person's locale.
+// PDF files, and queues that name no paper, take the paper of the person's locale.
 QPageSize LocalePaper() {
     return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
                                                                               : QPageSize(QPageSize::A4);
@@ -208,8 +235,13 @@ std::unique_ptr<PrinterDevice> OpenQtPrinter(const std::string& driver, const st
 }
 
 // A name too long for the planner's profile buffer twice over stands as the default queue's port.
+// A server that does not answer still gets a device, so that the print fails and says why.
 std::string DefaultPrinterDeviceLine() {
-    std::string name = CupsDefaultQueue();
+    CupsDefault queue = CupsDefaultQueue();
+    if (!queue.serverAnswered) {
+        return std::string("Default,cups,") + kDefaultQueuePort;
+    }
+    const std::string& name = queue.name;
     if (name.empty()) {
         return std::string();
     }
@@ -220,5 +252,3 @@ std::string DefaultPrinterDeviceLine() {
     return name.substr(0, kProfileValueLength - std::strlen(",cups,") - std::strlen(kDefaultQueuePort)) + ",cups," +
            kDefaultQueuePort;
 }
-
-void UseQtDefaultPrinter() { SetDefaultDeviceProvider(DefaultPrinterDeviceLine); }
