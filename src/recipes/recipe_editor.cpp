@@ -1,8 +1,10 @@
 #include "recipes/recipe_editor.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "common/cell_keys.h"
 #include "common/dialog_fields.h"
 #include "common/dialogs.h"
 #include "common/printing.h"
@@ -34,6 +36,7 @@ constexpr int kSaveAsButton = 421;
 constexpr int kSaveButton = 420;
 constexpr int kServesCharacters = 4;
 constexpr int kMaxServes = 9999;
+constexpr int kPageRows = 6;
 
 // The one editor open at a time.
 struct EditorState {
@@ -197,6 +200,48 @@ void Command(HWND dialog, int id, int notification) {
     }
 }
 
+// The line of a units cell, -1 for any other control.
+int UnitsLineOf(HWND dialog, HWND control) {
+    if (!control || GetParent(control) != dialog) return -1;
+    const int line = GetDlgCtrlID(control) - kFirstUnitsField;
+    return line >= 0 && line < kVisibleRows ? line : -1;
+}
+
+bool IsCellWithoutRow(HWND dialog, HWND control) {
+    const int line = UnitsLineOf(dialog, control);
+    return line >= 0 && gEditor.rows.top + line >= gEditor.rows.rowCount;
+}
+
+void ScrollTo(HWND dialog, int top) {
+    if (top == gEditor.rows.top) return;
+    gEditor.refresh = false;
+    ScrollRows(dialog, gEditor.rows, SB_THUMBPOSITION, top);
+    gEditor.refresh = true;
+}
+
+// Tab, Shift+Tab and Enter move on from a units cell, a row scrolled in from the edge of the view
+// while rows remain; the arrows and the page keys move the caret through the ingredients with the
+// view following. Enter elsewhere is the default button's.
+BOOL CellKey(HWND dialog, WPARAM wParam, HWND focus) {
+    const WPARAM key = GET_DIALOGKEY_KEY(wParam);
+    const bool back = GET_DIALOGKEY_SHIFT(wParam);
+    const int line = UnitsLineOf(dialog, focus);
+    const CellRows rows{gEditor.rows.top, gEditor.rows.rowCount, kVisibleRows, kPageRows};
+    if (key == VK_TAB || (key == VK_RETURN && line >= 0)) {
+        if (const std::optional<int> top = line >= 0 ? TopAfterTab(rows, line, !back) : std::nullopt) {
+            ScrollTo(dialog, *top);
+            return TRUE;
+        }
+        if (HWND next = NextTabStopWhere(dialog, focus, back, IsCellWithoutRow)) SetFocus(next);
+        return TRUE;
+    }
+    if (line < 0 || (key != VK_UP && key != VK_DOWN && key != VK_PRIOR && key != VK_NEXT)) return FALSE;
+    const CaretPlace place = CaretAfterKey(rows, gEditor.rows.top + line, key);
+    ScrollTo(dialog, place.top);
+    SetFocus(GetDlgItem(dialog, kFirstUnitsField + place.row - gEditor.rows.top));
+    return TRUE;
+}
+
 void OnCommand(HWND dialog, int id, int notification) {
     NoteTyping(id, notification);
     if (gEditor.refresh && id == kServesField && notification == EN_KILLFOCUS && !CheckServes(dialog)) {
@@ -212,10 +257,11 @@ void OnCommand(HWND dialog, int id, int notification) {
 }
 }  // namespace
 
-BOOL RECIPEDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+BOOL RECIPEDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG: Open(dialog); return FALSE;
     case WM_COMMAND: OnCommand(dialog, GET_WM_COMMAND_ID(wParam), GET_WM_COMMAND_CMD(wParam)); return TRUE;
+    case WM_DIALOGKEY: return CellKey(dialog, wParam, LParamToHandle(lParam));
     case WM_VSCROLL:
         // Cells filled by scrolling are not typed into.
         gEditor.refresh = false;
