@@ -80,6 +80,37 @@ TEST_F(PlanEditor, TheLinesScrollOverTenRowsAndTypedCellsGoToTheRowsShown) {
     EXPECT_STREQ(gPlan.amount[3][0], "3");
 }
 
+// The caret keeps to the plan's rows: Down and Up a row, the page keys a page, Tab from the last
+// cell on view a row on, the view following; the cell then shows the row the caret is on.
+TEST_F(PlanEditor, TheKeysMoveTheCaretThroughTheRowsAndTheViewFollows) {
+    UserDialogRun run =
+        RunWeek(WeekMealPlan, Rows(10),
+                "expect focus 470\nfocus 471\n"
+                "key down\nkey down\nkey down\nkey down\nkey down\nkey down\nexpect focus 513\nexpect text 430 \"Food "
+                "0 [1 cup]\"\n"
+                "key down\nexpect focus 513\nexpect text 430 \"Food 1 [1 cup]\"\nexpect text 436 \"Food 7 [1 cup]\"\n"
+                "key pagedown\nexpect focus 513\nexpect text 436 \"Food 9 [1 cup]\"\n"
+                "key down\nexpect focus 513\nexpect text 436 \"Food 9 [1 cup]\"\n"
+                "key pageup\nexpect focus 492\nexpect text 430 \"Food 0 [1 cup]\"\n"
+                "key up\nkey up\nkey up\nkey up\nexpect focus 471\nexpect text 430 \"Food 0 [1 cup]\"\n"
+                "focus 518\nkey tab\nexpect focus 512\nexpect text 436 \"Food 7 [1 cup]\"\n"
+                "key shifttab\nexpect focus 511\nkey enter\nexpect focus 512\nexpect dialog MealPlan\n"
+                "type 512 \"3\"\nclick 420\nexpect main\n");
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_STREQ(gPlan.amount[7][0], "3");
+}
+
+// Tab passes by the cells of lines without a row, and the caret does not start in one.
+TEST_F(PlanEditor, TheCaretNeverGoesIntoALineWithoutARow) {
+    UserDialogRun run = RunWeek(WeekMealPlan, Rows(3),
+                                "focus 490\nkey tab\nexpect focus 400\nkey shifttab\nexpect focus 490\n"
+                                "key down\nexpect focus 490\nkey pagedown\nexpect focus 490\nclick 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    UserDialogRun empty = RunDay(DayMealPlan, "expect focus 400\nkey shifttab\nexpect focus 2\nkey tab\n"
+                                              "expect focus 400\nclick 2\n");
+    ASSERT_EQ(empty.exitCode, 0) << empty.diagnostics;
+}
+
 TEST_F(PlanEditor, SevenRowsOrFewerDoNotScroll) {
     UserDialogRun run = RunWeek(WeekMealPlan, Rows(7),
                                 "scroll 422 pagedown\nscroll 422 linedown\nexpect text 430 \"Food 0 [1 cup]\"\n"
