@@ -1,10 +1,13 @@
 #include "plans/plan_editor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <string>
 
 #include "common/cell_keys.h"
 #include "common/dialogs.h"
+#include "common/discard_changes.h"
 #include "common/printing.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_row.h"
@@ -27,6 +30,8 @@ struct EditorState {
     bool recalculate = false;
 };
 EditorState editor;
+// The plan as the editor opened it, to tell whether Cancel would lose anything.
+PlanRecord opened;
 PlanReportWriter reportWriter = nullptr;
 
 int CellsPerLine() { return IsDayPlan(gPlanKind) ? 1 : kPlanDays; }
@@ -241,6 +246,33 @@ void Save(HWND dialog, int (*save)()) {
     if (save() == 0) EndDialog(dialog, kPlanSaveButton);
 }
 
+bool SameRows(const PlanRecord& a, const PlanRecord& b) {
+    if (a.rowCount != b.rowCount) return false;
+    for (int row = 0; row < a.rowCount && row < kPlanRows; ++row) {
+        if (std::strcmp(a.rowText[row], b.rowText[row]) != 0) return false;
+        for (int day = 0; day < kPlanDays; ++day) {
+            if (std::strcmp(a.amount[row][day], b.amount[row][day]) != 0) return false;
+        }
+    }
+    return true;
+}
+
+std::string PlanNameForQuestion() {
+    switch (gPlanKind) {
+    case DayMealPlan: return "the day's meal plan";
+    case DayExercisePlan: return "the day's exercise plan";
+    default: return gPlan.name;
+    }
+}
+
+// Rows typed into, added or deleted since the editor opened are only thrown away on a Yes.
+void Cancel(HWND dialog) {
+    StoreVisibleCells(dialog, editor.top);
+    gPlan.rowCount = static_cast<std::int16_t>(editor.rowCount);
+    if (!SameRows(gPlan, opened) && !ConfirmDiscard(dialog, PlanNameForQuestion())) return;
+    EndDialog(dialog, kPlanCancelButton);
+}
+
 void ClearPlanEditor(HWND dialog) {
     ClearPlan();
     ShowChangedRows(dialog, true);
@@ -254,7 +286,7 @@ BOOL Command(HWND dialog, int command, int notification, const PlanEditorKind& k
     case kPlanPrintButton: PrintPlan(dialog); return TRUE;
     case kPlanClearButton: ClearPlanEditor(dialog); return TRUE;
     case kPlanSaveButton: Save(dialog, kind.save); return TRUE;
-    case kPlanCancelButton: EndDialog(dialog, kPlanCancelButton); return TRUE;
+    case kPlanCancelButton: Cancel(dialog); return TRUE;
     default: return FALSE;
     }
 }
@@ -265,6 +297,7 @@ BOOL PlanEditorMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, 
     case WM_INITDIALOG:
         kind.open(dialog);
         OpenPlanEditor(dialog);
+        opened = gPlan;
         PlaceFirstCaret(dialog);
         return FALSE;
     case WM_DIALOGKEY: return CellKey(dialog, wParam, LParamToHandle(lParam));

@@ -1,12 +1,14 @@
 #include "recipes/recipe_editor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "common/cell_keys.h"
 #include "common/dialog_fields.h"
 #include "common/dialogs.h"
+#include "common/discard_changes.h"
 #include "common/printing.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_row.h"
@@ -44,6 +46,7 @@ struct EditorState {
     bool refresh = false;     // off while the editor fills its own fields
     bool typedSince = false;  // a units cell or the notes typed in since the recipe was shown
     bool dropNext = false;    // a refused number of people drops the command that left the field
+    RecipeRecord shown{};     // the recipe as last shown or saved, to tell whether Cancel loses anything
 } gEditor;
 
 void Fill(HWND dialog, int id, const std::string& text) {
@@ -73,6 +76,7 @@ void ShowRecipe(HWND dialog) {
     Fill(dialog, kServesField, std::to_string(gRecipe.serves));
     ShowNewRows(dialog);
     gEditor.typedSince = false;
+    gEditor.shown = gRecipe;
 }
 
 int TypedServes(HWND dialog, int characters) {
@@ -154,6 +158,30 @@ void Save(HWND dialog, bool asNewName) {
     if (SaveWithFoodLine()) EndDialog(dialog, asNewName ? kSaveAsButton : kSaveButton);
 }
 
+bool SameRecipe(const RecipeRecord& a, const RecipeRecord& b) {
+    if (a.ingredientCount != b.ingredientCount || a.serves != b.serves || std::strcmp(a.notes, b.notes) != 0) {
+        return false;
+    }
+    for (int row = 0; row < a.ingredientCount && row < kRecipeIngredients; ++row) {
+        if (std::strcmp(a.ingredientText[row], b.ingredientText[row]) != 0 ||
+            std::strcmp(a.units[row], b.units[row]) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What was typed, added or deleted since the recipe was shown is only thrown away on a Yes; No
+// leaves the editor as it was.
+void Cancel(HWND dialog) {
+    const RecipeRecord before = gRecipe;
+    TakeFields(dialog);
+    const bool unchanged = SameRecipe(gRecipe, gEditor.shown);
+    gRecipe = before;
+    if (!unchanged && !ConfirmDiscard(dialog, gRecipe.name)) return;
+    EndDialog(dialog, IDCANCEL);
+}
+
 void Print(HWND dialog) {
     StoreVisibleUnits(dialog, gEditor.rows);
     gRecipe.serves = static_cast<std::int16_t>(TypedServes(dialog, 3));
@@ -186,7 +214,7 @@ void Command(HWND dialog, int id, int notification) {
     case kDeleteButton: DeleteIngredients(dialog); return;
     case kSaveButton: Save(dialog, false); return;
     case kSaveAsButton: Save(dialog, true); return;
-    case IDCANCEL: EndDialog(dialog, IDCANCEL); return;
+    case IDCANCEL: Cancel(dialog); return;
     case kPrintButton: Print(dialog); return;
     case kNextButton:
     case kPreviousButton: Step(dialog, id == kNextButton); return;

@@ -4,6 +4,7 @@
 
 #include "common/dialog_fields.h"
 #include "common/dialogs.h"
+#include "common/discard_changes.h"
 #include "common/printing.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
@@ -129,6 +130,31 @@ bool AcceptEntries(HWND dialog) {
     return true;
 }
 
+// What the person can change in the dialog, as one text, and the goals the Weight Goals dialog set.
+std::string ShownEntries(HWND dialog) {
+    std::string entries;
+    for (int field : {kNameField, kAgeField, kHeightField, kWeightField, kFactorField}) {
+        entries += GetDlgItemText(dialog, field) + '\n';
+    }
+    for (RadioGroup group : kRadioGroups)
+        entries += std::to_string(FirstChecked(dialog, group.first, group.last)) + ' ';
+    entries += FormatText("%g %d %d", gUser.weightGoal, gUser.targetIntake, gUser.targetExpenditure);
+    return entries;
+}
+
+std::string openedEntries;
+
+// Entries changed since the dialog opened are only thrown away on a Yes.
+void Cancel(HWND dialog) {
+    if (ShownEntries(dialog) != openedEntries) {
+        const std::string typed = GetDlgItemText(dialog, kNameField);
+        if (!ConfirmDiscard(dialog, typed.empty() ? "the new user" : typed)) return;
+    }
+    gUser.name[0] = '\0';
+    gUser.age = kAgeNoUser;
+    EndDialog(dialog, IDCANCEL);
+}
+
 void CheckRadio(HWND dialog, int id) {
     for (RadioGroup group : kRadioGroups) {
         if (id >= group.first && id <= group.last) CheckRadioButton(dialog, group.first, group.last, id);
@@ -157,15 +183,14 @@ void RunCommand(HWND dialog, int command) {
 
 BOOL USERDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
-    case WM_INITDIALOG: ShowUser(dialog); return TRUE;
+    case WM_INITDIALOG:
+        ShowUser(dialog);
+        openedEntries = ShownEntries(dialog);
+        return TRUE;
     case WM_COMMAND: {
         int command = GET_WM_COMMAND_ID(wParam);
         switch (command) {
-        case IDCANCEL:
-            gUser.name[0] = '\0';
-            gUser.age = kAgeNoUser;
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
+        case IDCANCEL: Cancel(dialog); return TRUE;
         case kWeightGoalsButton:
         case kPrintButton:
         case kDoneButton: RunCommand(dialog, command); return TRUE;

@@ -70,6 +70,21 @@ TEST_F(RecipeEditorTest, TheKeysMoveTheCaretThroughTheIngredients) {
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
 }
 
+// Cancel and Escape ask before typed units, directions or people are lost; No leaves the editor as
+// it was; a recipe shown again unchanged closes at once.
+TEST_F(RecipeEditorTest, CancelAfterAChangeAsksAndNoKeepsTheEditor) {
+    for (const char* change : {"type 470 \"7\"\n", "type 114 \"Stir.\"\n", "type 122 \"2\"\nfocus 114\n"}) {
+        UserDialogRun run =
+            RunEditor(std::string(change) + "key escape\n"
+                                            "message \"Quorvin\" \"Discard the changes to Bake?\" no\n"
+                                            "expect dialog RECIPE\nclick 2\nmessage \"Quorvin\" * yes\nexpect main\n");
+        ASSERT_EQ(run.exitCode, 0) << change << run.diagnostics;
+    }
+    UserDialogRun unchanged = RunEditor("type 470 \"7\"\ntype 470 \"2\"\nclick 2\nexpect main\n");
+    ASSERT_EQ(unchanged.exitCode, 0) << unchanged.diagnostics;
+    EXPECT_TRUE(unchanged.messages.empty());
+}
+
 TEST_F(RecipeEditorTest, AFractionOfPeopleIsKeptWholeAndNotScaledTwice) {
     UserDialogRun run = RunEditor("type 122 \"6.5\"\nfocus 114\nexpect text 122 \"6\"\nexpect text 470 \"3.2\"\n"
                                   "focus 122\nfocus 114\nexpect text 470 \"3.2\"\nclick 2\n");
@@ -82,9 +97,10 @@ TEST_F(RecipeEditorTest, ASaveThatFailsSaysSoAndKeepsTheEditorWithWhatWasTyped) 
     UserDialogRun run =
         RunEditor("type 470 \"5\"\ntype 114 \"Bake well.\"\nclick 420\n"
                   "message \"Quorvin ERROR\" *\n"
-                  "expect dialog RECIPE\nexpect text 470 \"5\"\nexpect text 114 \"Bake well.\"\nclick 2\n");
+                  "expect dialog RECIPE\nexpect text 470 \"5\"\nexpect text 114 \"Bake well.\"\nclick 2\n"
+                  "message \"Quorvin\" \"Discard the changes to Bake?\" yes\nexpect main\n");
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
-    ASSERT_EQ(run.messages.size(), 1u);
+    ASSERT_EQ(run.messages.size(), 2u);
     EXPECT_EQ(run.messages[0].text, "Error opening temp file.\nThe system refused the save.");
     EXPECT_FALSE(FileExists(kRecipeFileName));
 }
