@@ -109,6 +109,7 @@ bool CheckServes(HWND dialog) {
         MessageBox(dialog, "Recipe must SERVE at least 1 person.", "Quorvin INPUT ERROR",
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         Fill(dialog, kServesField, std::to_string(gRecipe.serves));
+        SetFocus(GetDlgItem(dialog, kServesField));
         return false;
     }
     const double serves = std::min(typed, static_cast<double>(kMaxServes));

@@ -254,6 +254,20 @@ TEST_F(UserDialogTest, CancelAfterARejectedAgeDropsTheUser) {
     EXPECT_FALSE(FileExists(kUserFileName));
 }
 
+// After a refusal the focus is back in the field the message is about, whatever had it before.
+TEST_F(UserDialogTest, ARefusalPutsTheFocusBackInItsField) {
+    const std::pair<Entries, int> cases[] = {
+        {With(&Entries::name, ""), 199},    {With(&Entries::name, "A\tB"), 199}, {With(&Entries::age, "200"), 160},
+        {With(&Entries::height, "5"), 161}, {With(&Entries::weight, ""), 162},   {With(&Entries::factor, "0"), 192},
+    };
+    for (const auto& [entries, field] : cases) {
+        UserDialogRun run = RunUserInformation(TypeEntries(entries) + "click 190\nmessage * *\nexpect focus " +
+                                                   std::to_string(field) + "\nclick 2\nmessage * * yes\n",
+                                               NewUser);
+        EXPECT_EQ(run.exitCode, 0) << field << run.diagnostics;
+    }
+}
+
 class MetabolicCoefficient : public UserDialogTest,
                              public testing::WithParamInterface<std::pair<const char*, float>> {};
 
