@@ -20,22 +20,36 @@ bool CanTakeFocus(const WindowState* state) { return state && state->visible && 
 
 bool IsTabStop(const WindowState* state) { return CanTakeFocus(state) && (state->style & WS_TABSTOP); }
 
-// The radio buttons next to each other in the dialog's order, a WS_GROUP starting a new group.
+// The radio buttons that follow each other in the dialog's order, labels between them allowed;
+// any other control, a group box or a button with WS_GROUP starts another group.
 struct Run {
     int first = 0, last = 0;
     bool holds(int index) const { return index >= first && index <= last; }
 };
 
 Run RadioRunAt(const std::vector<HWND>& children, int index) {
+    const int count = static_cast<int>(children.size());
     auto radioAt = [&](int i) {
         const WindowState* state = FindWindowState(children[i]);
         return state && IsRadioButton(*state);
     };
+    auto label = [&](int i) {
+        const WindowState* state = FindWindowState(children[i]);
+        return state && state->kind == WindowKind::Static;
+    };
     auto startsGroup = [&](int i) { return (FindWindowState(children[i])->style & WS_GROUP) != 0; };
     Run run{index, index};
-    while (run.first > 0 && radioAt(run.first - 1) && !startsGroup(run.first)) --run.first;
-    const int count = static_cast<int>(children.size());
-    while (run.last + 1 < count && radioAt(run.last + 1) && !startsGroup(run.last + 1)) ++run.last;
+    for (int i = index; i > 0 && !startsGroup(i);) {
+        int before = i - 1;
+        while (before > 0 && label(before)) --before;
+        if (!radioAt(before)) break;
+        run.first = i = before;
+    }
+    for (int i = index + 1; i < count; ++i) {
+        if (label(i)) continue;
+        if (!radioAt(i) || startsGroup(i)) break;
+        run.last = i;
+    }
     return run;
 }
 
@@ -44,7 +58,7 @@ HWND GroupEntry(const std::vector<HWND>& children, Run run) {
     HWND entry;
     for (int i = run.first; i <= run.last; ++i) {
         const WindowState* state = FindWindowState(children[i]);
-        if (!CanTakeFocus(state)) continue;
+        if (!CanTakeFocus(state) || !IsRadioButton(*state)) continue;
         if (state->check) return children[i];
         if (!entry) entry = children[i];
     }
@@ -66,7 +80,8 @@ void MoveInRadioGroup(HWND dialog, HWND button, bool forward) {
     for (int step = 1; step < size; ++step) {
         const int offset = (index - run.first + (forward ? step : size - step)) % size;
         HWND next = children[run.first + offset];
-        if (!CanTakeFocus(FindWindowState(next))) continue;
+        const WindowState* state = FindWindowState(next);
+        if (!CanTakeFocus(state) || !IsRadioButton(*state)) continue;
         SetFocus(next);
         if (IsWindow(next)) ClickButton(next);
         return;

@@ -38,6 +38,7 @@ protected:
         resources.dialogs.push_back(
             Dialog("KEYS", {Item(ControlKind::Edit, 101, 0), Item(ControlKind::Button, 110, BS_AUTORADIOBUTTON, "One"),
                             Item(ControlKind::Button, 111, BS_AUTORADIOBUTTON, "Two"),
+                            Item(ControlKind::Static, 119, SS_LEFT | WS_GROUP, "a label inside the group"),
                             Item(ControlKind::Button, 112, BS_AUTORADIOBUTTON, "Three"),
                             Item(ControlKind::Edit, 102, 0), Item(ControlKind::Edit, 103, WS_DISABLED),
                             Item(ControlKind::Button, 120, BS_RADIOBUTTON | WS_GROUP, "Four"),
