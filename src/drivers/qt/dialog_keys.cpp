@@ -36,6 +36,11 @@ std::optional<DialogKey> DialogKeyFor(const QKeyEvent& event, const WindowState*
         return DialogKey{VK_RETURN};
     case Qt::Key_Escape: return DialogKey{VK_ESCAPE};
     case Qt::Key_Tab: return DialogKey{VK_TAB};
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // Within a group of radio buttons Left and Right go round as Up and Down do.
+        if (focused && IsRadioButton(*focused)) return DialogKey{event.key() == Qt::Key_Left ? VK_UP : VK_DOWN};
+        return std::nullopt;
     case Qt::Key_Up: return RoutedArrow(focused, VK_UP);
     case Qt::Key_Down: return RoutedArrow(focused, VK_DOWN);
     case Qt::Key_PageUp: return RoutedArrow(focused, VK_PRIOR);
