@@ -236,10 +236,11 @@ TEST_F(DialogWidgets, TabFollowsTheDialogsStopsAndEnterBreaksALineWhereAFieldTak
         EXPECT_TRUE(control<QCheckBox>(kCheck)->hasFocus());
         control<QPlainTextEdit>(kNotes)->setFocus(Qt::MouseFocusReason);
     });
-    desktop.then([&] { TypeText(control<QPlainTextEdit>(kNotes), "a"); });
-    desktop.then([&] { TypeText(control<QPlainTextEdit>(kNotes), "b"); });
+    // Both letters before the model has either: its catching up keeps the caret at the end.
+    desktop.then([&] { TypeText(control<QPlainTextEdit>(kNotes), "ab"); });
     desktop.then([&] {
         QPlainTextEdit* notes = control<QPlainTextEdit>(kNotes);
+        EXPECT_EQ(notes->textCursor().position(), 2);
         QTextCursor caret = notes->textCursor();
         caret.setPosition(1);
         notes->setTextCursor(caret);
