@@ -45,7 +45,7 @@ struct EditorState {
     RecipeRowView rows;
     bool refresh = false;     // off while the editor fills its own fields
     bool typedSince = false;  // a units cell or the notes typed in since the recipe was shown
-    bool dropNext = false;    // a refused number of people drops the command that left the field
+    int dropFrom = 0;         // a refused number of people drops the command of the control it left for
     RecipeRecord shown{};     // the recipe as last shown or saved, to tell whether Cancel loses anything
 } gEditor;
 
@@ -273,12 +273,14 @@ BOOL CellKey(HWND dialog, WPARAM wParam, HWND focus) {
 
 void OnCommand(HWND dialog, int id, int notification) {
     NoteTyping(id, notification);
-    if (gEditor.refresh && id == kServesField && notification == EN_KILLFOCUS && !CheckServes(dialog)) {
-        gEditor.dropNext = true;
+    if (gEditor.refresh && id == kServesField && notification == EN_KILLFOCUS) {
+        // The refusal puts the focus back in the field: only a click of the control left for is dropped.
+        HWND leavingFor = GetFocus();
+        if (!CheckServes(dialog)) gEditor.dropFrom = GetDlgCtrlID(leavingFor);
     }
     if (gEditor.refresh && gRecipeLastCommand == kServesField && id != kServesField) {
-        const bool accepted = CheckServes(dialog) && !gEditor.dropNext;
-        gEditor.dropNext = false;
+        const bool accepted = CheckServes(dialog) && id != gEditor.dropFrom;
+        gEditor.dropFrom = 0;
         if (!accepted) return;
     }
     gRecipeLastCommand = id;

@@ -151,7 +151,7 @@ TEST_F(FoodSearchPlanDialog, AfterASearchThatFoundNothingTheOldEntriesAddNothing
 TEST_F(FoodSearchPlanDialog, TwoLettersAreTooFewForASearch) {
     UserDialogRun run = Run("type 202 \"be\"\nkey enter\n"
                             "message \"Quorvin INPUT ERROR\" \"Type in at least 3 letters.\"\n"
-                            "expect selected 210 \"Alcohol\"\nclick 2\n",
+                            "expect focus 202\nexpect selected 210 \"Alcohol\"\nclick 2\n",
                             PlanFoodRows());
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
 }

@@ -85,6 +85,14 @@ TEST_F(RecipeEditorTest, CancelAfterAChangeAsksAndNoKeepsTheEditor) {
     EXPECT_TRUE(unchanged.messages.empty());
 }
 
+// Too few people are refused when the field is left; the focus comes back to it.
+TEST_F(RecipeEditorTest, ARefusedNumberOfPeopleTakesTheFocusBack) {
+    UserDialogRun run = RunEditor("type 122 \"0\"\nfocus 114\n"
+                                  "message \"Quorvin INPUT ERROR\" \"Recipe must SERVE at least 1 person.\"\n"
+                                  "expect focus 122\nexpect text 122 \"4\"\nclick 2\nexpect main\n");
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+}
+
 TEST_F(RecipeEditorTest, AFractionOfPeopleIsKeptWholeAndNotScaledTwice) {
     UserDialogRun run = RunEditor("type 122 \"6.5\"\nfocus 114\nexpect text 122 \"6\"\nexpect text 470 \"3.2\"\n"
                                   "focus 122\nfocus 114\nexpect text 470 \"3.2\"\nclick 2\n");
