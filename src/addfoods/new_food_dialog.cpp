@@ -81,6 +81,7 @@ void Save(HWND dialog) {
     if (gFoodValues[0] <= 0.0f || serving.empty()) {
         MessageBox(dialog, "Must enter valid serving SIZE and WEIGHT.", kInputCaption,
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        SetFocus(GetDlgItem(dialog, serving.empty() ? kServingField : kWeightField));
         return;
     }
     for (int index = 0; index < kNutrientCount; ++index) {

@@ -15,7 +15,7 @@ void TakeName(HWND dialog) {
     char typed[kNameCharacters + 1] = {};
     GetDlgItemText(dialog, kNameField, typed, sizeof typed);
     const std::string name(typed);
-    if (RefusedForControlCharacters(dialog, name, "food")) {
+    if (RefusedForControlCharacters(dialog, kNameField, name, "food")) {
         return;
     }
     if (name.size() < 2) {
@@ -29,6 +29,7 @@ void TakeName(HWND dialog) {
         return;
     }
     SetDlgItemText(dialog, kNameField, "");
+    SetFocus(GetDlgItem(dialog, kNameField));
 }
 }  // namespace
 

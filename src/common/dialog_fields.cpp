@@ -12,10 +12,11 @@ double ReadNumberField(HWND dialog, int id, int maxCharacters) {
     return LeadingNumber(text.c_str());
 }
 
-bool RefusedForControlCharacters(HWND dialog, std::string_view name, std::string_view kind) {
+bool RefusedForControlCharacters(HWND dialog, int field, std::string_view name, std::string_view kind) {
     if (!HasControlCharacter(name)) return false;
     const std::string message =
         "A " + std::string(kind) + " name cannot hold tabs, line breaks or other control characters.";
     MessageBox(dialog, message, "Quorvin INPUT ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    SetFocus(GetDlgItem(dialog, field));
     return true;
 }

@@ -9,5 +9,6 @@
 double ReadNumberField(HWND dialog, int id, int maxCharacters);
 
 // A name with a tab, a line break or another control character would list and print as something
-// else than was typed: says so ("A `kind` name cannot hold ...", Quorvin INPUT ERROR), answers true.
-bool RefusedForControlCharacters(HWND dialog, std::string_view name, std::string_view kind);
+// else than was typed: says so ("A `kind` name cannot hold ...", Quorvin INPUT ERROR), puts the focus
+// back in the name's field and answers true.
+bool RefusedForControlCharacters(HWND dialog, int field, std::string_view name, std::string_view kind);

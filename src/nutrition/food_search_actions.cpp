@@ -36,6 +36,7 @@ bool ListFoodsByName(HWND dialog, std::string_view tooShortText, std::string_vie
     std::string text = typed;
     if (text.size() < kShortestName) {
         MessageBox(dialog, tooShortText, "Quorvin INPUT ERROR", kUntaskedMessageStyle);
+        SetFocus(GetDlgItem(dialog, kFoodNameField));
         return false;
     }
     ListBox_SetCurSel(GetDlgItem(dialog, kCategoryListBox), -1);
@@ -45,6 +46,7 @@ bool ListFoodsByName(HWND dialog, std::string_view tooShortText, std::string_vie
         SetCursor(previous);
         MessageBox(dialog, "Unable to find a matching food in database.", text,
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        SetFocus(GetDlgItem(dialog, kFoodNameField));
         return false;
     }
     SortFoods(gCurrentCategory, gSortCriterion, gSortOrder);

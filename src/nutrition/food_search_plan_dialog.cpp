@@ -44,15 +44,19 @@ void NoteChosenFoods(HWND list) {
     }
 }
 
+// Each add looks its food up by exact name, which leaves gFoodList holding that food alone; the
+// list on view is put back, so that the next Add, a sort or a printout still see what is shown.
 void AddChosenFoods(HWND dialog) {
     HWND list = GetDlgItem(dialog, kFoodListBox);
     NoteChosenFoods(list);
+    const FoodList onView = gFoodList;
     for (int i = 0; i < gReport.lineCount && gAddFoodTarget.add != nullptr; ++i) {
         if (gAddFoodTarget.add(gReport.lines[i]) == AddAnswer::Full) {
             MessageBox(dialog, gAddFoodTarget.fullMessage, "Quorvin ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
             break;
         }
     }
+    gFoodList = onView;
     ListBox_SetSel(list, FALSE, -1);
 }
 

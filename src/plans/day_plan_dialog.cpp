@@ -22,6 +22,6 @@ void LoadAndSetCaption(HWND dialog) {
 constexpr PlanEditorKind kDayEditor{LoadAndSetCaption, SaveDayPlan};
 }  // namespace
 
-BOOL DAYPLANDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
-    return PlanEditorMessage(dialog, message, wParam, kDayEditor);
+BOOL DAYPLANDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return PlanEditorMessage(dialog, message, wParam, lParam, kDayEditor);
 }

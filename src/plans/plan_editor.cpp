@@ -1,8 +1,13 @@
 #include "plans/plan_editor.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
 
+#include "common/cell_keys.h"
 #include "common/dialogs.h"
+#include "common/discard_changes.h"
 #include "common/printing.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_row.h"
@@ -25,6 +30,8 @@ struct EditorState {
     bool recalculate = false;
 };
 EditorState editor;
+// The plan as the editor opened it, to tell whether Cancel would lose anything.
+PlanRecord opened;
 PlanReportWriter reportWriter = nullptr;
 
 int CellsPerLine() { return IsDayPlan(gPlanKind) ? 1 : kPlanDays; }
@@ -182,11 +189,88 @@ bool PlanCellNotified(HWND dialog, int control, int notification) {
     return true;
 }
 
+CellRows ViewedRows() { return CellRows{editor.top, editor.rowCount, kPlanVisibleLines, kPageMove}; }
+
+// The cell number of a control of the editor's cells, -1 for any other.
+int CellOf(HWND dialog, HWND control) {
+    if (!control || GetParent(control) != dialog) return -1;
+    const int cell = GetDlgCtrlID(control) - kPlanCellFirst;
+    return cell >= 0 && cell < CellCount() ? cell : -1;
+}
+
+bool IsCellWithoutRow(HWND dialog, HWND control) {
+    const int cell = CellOf(dialog, control);
+    return cell >= 0 && editor.top + cell / CellsPerLine() >= editor.rowCount;
+}
+
+// The caret starts in the first cell when the plan has a row, else on the first button.
+void PlaceFirstCaret(HWND dialog) {
+    SetFocus(editor.rowCount > 0 ? GetDlgItem(dialog, Cell(0, 0))
+                                 : NextTabStopWhere(dialog, HWND(), false, IsCellWithoutRow));
+}
+
+void ScrollTo(HWND dialog, int top) {
+    if (top != editor.top) ScrollPlanEditor(dialog, SB_THUMBPOSITION, top);
+}
+
+// Tab, Shift+Tab and Enter move on from a cell, a row scrolled in from the edge of the view while
+// rows remain; the arrows and the page keys move the caret through the rows (the plan's row, not
+// the screen's line, keeps it) with the view following.
+BOOL CellKey(HWND dialog, WPARAM wParam, HWND focus) {
+    const WPARAM key = GET_DIALOGKEY_KEY(wParam);
+    const bool back = GET_DIALOGKEY_SHIFT(wParam);
+    const int cell = CellOf(dialog, focus);
+    if (key == VK_TAB || (key == VK_RETURN && cell >= 0)) {
+        const int line = cell / CellsPerLine();
+        const int day = cell % CellsPerLine();
+        const bool edge = cell >= 0 && day == (back ? 0 : CellsPerLine() - 1);
+        if (const std::optional<int> top = edge ? TopAfterTab(ViewedRows(), line, !back) : std::nullopt) {
+            ScrollTo(dialog, *top);
+            SetFocus(GetDlgItem(dialog, Cell(line, back ? CellsPerLine() - 1 : 0)));
+            return TRUE;
+        }
+        if (HWND next = NextTabStopWhere(dialog, focus, back, IsCellWithoutRow)) SetFocus(next);
+        return TRUE;
+    }
+    if (cell < 0 || (key != VK_UP && key != VK_DOWN && key != VK_PRIOR && key != VK_NEXT)) return FALSE;
+    const CaretPlace place = CaretAfterKey(ViewedRows(), editor.top + cell / CellsPerLine(), key);
+    ScrollTo(dialog, place.top);
+    SetFocus(GetDlgItem(dialog, Cell(place.row - editor.top, cell % CellsPerLine())));
+    return TRUE;
+}
+
 // A save that failed has said so; the editor stays, so that the plan typed in is not lost.
 void Save(HWND dialog, int (*save)()) {
     StoreVisibleCells(dialog, editor.top);
     gPlan.rowCount = static_cast<std::int16_t>(editor.rowCount);
     if (save() == 0) EndDialog(dialog, kPlanSaveButton);
+}
+
+bool SameRows(const PlanRecord& a, const PlanRecord& b) {
+    if (a.rowCount != b.rowCount) return false;
+    for (int row = 0; row < a.rowCount && row < kPlanRows; ++row) {
+        if (std::strcmp(a.rowText[row], b.rowText[row]) != 0) return false;
+        for (int day = 0; day < kPlanDays; ++day) {
+            if (std::strcmp(a.amount[row][day], b.amount[row][day]) != 0) return false;
+        }
+    }
+    return true;
+}
+
+std::string PlanNameForQuestion() {
+    switch (gPlanKind) {
+    case DayMealPlan: return "the day's meal plan";
+    case DayExercisePlan: return "the day's exercise plan";
+    default: return gPlan.name;
+    }
+}
+
+// Rows typed into, added or deleted since the editor opened are only thrown away on a Yes.
+void Cancel(HWND dialog) {
+    StoreVisibleCells(dialog, editor.top);
+    gPlan.rowCount = static_cast<std::int16_t>(editor.rowCount);
+    if (!SameRows(gPlan, opened) && !ConfirmDiscard(dialog, PlanNameForQuestion())) return;
+    EndDialog(dialog, kPlanCancelButton);
 }
 
 void ClearPlanEditor(HWND dialog) {
@@ -202,18 +286,21 @@ BOOL Command(HWND dialog, int command, int notification, const PlanEditorKind& k
     case kPlanPrintButton: PrintPlan(dialog); return TRUE;
     case kPlanClearButton: ClearPlanEditor(dialog); return TRUE;
     case kPlanSaveButton: Save(dialog, kind.save); return TRUE;
-    case kPlanCancelButton: EndDialog(dialog, kPlanCancelButton); return TRUE;
+    case kPlanCancelButton: Cancel(dialog); return TRUE;
     default: return FALSE;
     }
 }
 }  // namespace
 
-BOOL PlanEditorMessage(HWND dialog, UINT message, WPARAM wParam, const PlanEditorKind& kind) {
+BOOL PlanEditorMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const PlanEditorKind& kind) {
     switch (message) {
     case WM_INITDIALOG:
         kind.open(dialog);
         OpenPlanEditor(dialog);
-        return TRUE;
+        opened = gPlan;
+        PlaceFirstCaret(dialog);
+        return FALSE;
+    case WM_DIALOGKEY: return CellKey(dialog, wParam, LParamToHandle(lParam));
     case WM_VSCROLL: ScrollPlanEditor(dialog, GET_WM_SCROLL_CODE(wParam), GET_WM_SCROLL_POS(wParam)); return TRUE;
     case WM_COMMAND: return Command(dialog, GET_WM_COMMAND_ID(wParam), GET_WM_COMMAND_CMD(wParam), kind);
     default: return FALSE;

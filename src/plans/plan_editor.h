@@ -16,8 +16,9 @@ struct PlanEditorKind {
     void (*open)(HWND dialog);
     int (*save)();  // 0 once saved
 };
-// The messages of either editor: cells, scroll bar and buttons; Clear where the dialog has one.
-BOOL PlanEditorMessage(HWND dialog, UINT message, WPARAM wParam, const PlanEditorKind& kind);
+// The messages of either editor: cells and their keys, scroll bar and buttons; Clear where the
+// dialog has one.
+BOOL PlanEditorMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, const PlanEditorKind& kind);
 
 // The printed plan is written by the analysis, above this subsystem; it hands its writer in at
 // start-up. Without one, Print prints nothing.

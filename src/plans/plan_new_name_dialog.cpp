@@ -22,12 +22,13 @@ void AcceptName(HWND dialog) {
     char stored[kPlanNameSize];
     CopyInto(stored, typed);
     SanitiseField(std::span<char>(stored, sizeof stored));
-    if (RefusedForControlCharacters(dialog, typed, "plan")) {
+    if (RefusedForControlCharacters(dialog, kNameField, typed, "plan")) {
         return;
     }
     if (std::strlen(typed) < kNameMin || PlanNameIsFree(stored) == 0) {
         MessageBox(dialog, "Plan already exists.", typed, MB_ICONEXCLAMATION | MB_TASKMODAL);
         SetDlgItemText(dialog, kNameField, "");
+        SetFocus(GetDlgItem(dialog, kNameField));
         return;
     }
     CopyInto(gPlan.name, stored);

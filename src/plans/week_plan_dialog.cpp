@@ -17,6 +17,6 @@ void SetCaption(HWND dialog) {
 constexpr PlanEditorKind kWeekEditor{SetCaption, SavePlan};
 }  // namespace
 
-BOOL PLANDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
-    return PlanEditorMessage(dialog, message, wParam, kWeekEditor);
+BOOL PLANDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    return PlanEditorMessage(dialog, message, wParam, lParam, kWeekEditor);
 }

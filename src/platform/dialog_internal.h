@@ -9,3 +9,5 @@ LRESULT DialogWindowProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 HWND BuildDialog(const DialogTemplate& dialog, HWND owner, DialogProcedure procedure, bool modal);
 // The first visible, enabled tab-stop control; 0 when there is none.
 HWND FirstTabStop(HWND dialog);
+// A key pressed while the dialog takes input (VK_TAB with `shift` for Shift+Tab).
+void PerformDialogKey(HWND dialog, WPARAM key, bool shift);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/controls.h"
+#include "platform/dialog_internal.h"
 #include "platform/input_queue.h"
 #include "platform/menus_internal.h"
 #include "platform/resets.h"
@@ -34,6 +35,7 @@ struct PendingInput {
     std::string text;
     std::vector<int> items;
     WPARAM key = 0;
+    bool shift = false;
     int bar = SB_CTL;
     int code = 0;
     int position = 0;
@@ -83,48 +85,14 @@ std::string CheckList(HWND list, const std::vector<int>& items) {
     return "";
 }
 
-HWND DefaultPushButton(HWND dialog) {
-    const WindowState* state = FindWindowState(dialog);
-    if (!state) return HWND();
-    for (HWND child : state->children) {
-        const WindowState* control = FindWindowState(child);
-        if (control && control->isButtonOfType(BS_DEFPUSHBUTTON)) return child;
-    }
-    return HWND();
-}
-
-// A focused push button of the dialog is its default while it has the focus.
-HWND EnterButton(HWND dialog) {
-    HWND focus = GetFocus();
-    const WindowState* focused = FindWindowState(focus);
-    if (focused && focused->parent == dialog &&
-        (focused->isButtonOfType(BS_PUSHBUTTON) || focused->isButtonOfType(BS_DEFPUSHBUTTON))) {
-        return focus;
-    }
-    return DefaultPushButton(dialog);
-}
-
-void SendCommand(HWND window, int id, HWND control) {
-    SendMessage(window, WM_COMMAND, MAKELONG(static_cast<WORD>(id), BN_CLICKED), HandleToLParam(control));
-}
-
-void PerformKey(HWND window, WPARAM key) {
+void PerformKey(HWND window, WPARAM key, bool shift) {
     HWND dialog = TopLevelOf(window);
     const WindowState* state = FindWindowState(dialog);
     if (!state || state->kind != WindowKind::Dialog) {
         SendMessage(GetFocus() ? GetFocus() : window, WM_KEYDOWN, key, 0);
         return;
     }
-    if (key == VK_ESCAPE) {
-        SendCommand(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL));
-    } else if (key == VK_RETURN) {
-        HWND button = EnterButton(dialog);
-        if (button && IsWindowEnabled(button)) {
-            SendCommand(dialog, GetDlgCtrlID(button), button);
-        } else {
-            SendCommand(dialog, IDOK, GetDlgItem(dialog, IDOK));
-        }
-    }
+    PerformDialogKey(dialog, key, shift);
 }
 
 void PerformScroll(const PendingInput& input) {
@@ -166,7 +134,7 @@ void Perform(const PendingInput& input) {
     case InputKind::Focus: SetFocus(target); break;
     case InputKind::Selection: PerformSelection(target, input.items, false); break;
     case InputKind::DoubleClick: PerformSelection(target, input.items, true); break;
-    case InputKind::Key: PerformKey(target, input.key); break;
+    case InputKind::Key: PerformKey(target, input.key, input.shift); break;
     case InputKind::Scroll: PerformScroll(input); break;
     case InputKind::Resize: ResizeClient(target, input.size); break;
     case InputKind::Minimize: MinimizeWindow(target); break;
@@ -264,12 +232,22 @@ std::string PostDoubleClick(HWND list, int item) {
     return Queue(std::move(input));
 }
 
-std::string PostKey(HWND window, WPARAM virtualKey) {
+std::string PostKey(HWND window, WPARAM virtualKey, bool shift) {
     std::string reason = CheckTarget(window);
     if (!reason.empty()) return reason;
-    if (virtualKey != VK_RETURN && virtualKey != VK_ESCAPE) return "unknown key";
+    switch (virtualKey) {
+    case VK_RETURN:
+    case VK_ESCAPE:
+    case VK_TAB:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT: break;
+    default: return "unknown key";
+    }
     PendingInput input = Input(InputKind::Key, window);
     input.key = virtualKey;
+    input.shift = shift;
     return Queue(std::move(input));
 }
 

@@ -19,9 +19,12 @@ std::string PostFocus(HWND control);
 // The list's selection becomes exactly these items, then LBN_SELCHANGE if the list notifies.
 std::string PostSelection(HWND list, const std::vector<int>& items);
 std::string PostDoubleClick(HWND list, int item);
-// VK_RETURN (the focused push button's command, else the default push button's, IDOK when none) or VK_ESCAPE
-// (IDCANCEL) to `window`.
-std::string PostKey(HWND window, WPARAM virtualKey);
+// A key to `window`: VK_RETURN, VK_ESCAPE, VK_TAB (`shift` for Shift+Tab), VK_UP, VK_DOWN, VK_PRIOR
+// or VK_NEXT. In a dialog the procedure is offered it first (WM_DIALOGKEY); then Enter gives the
+// focused push button's command, else the default push button's, IDOK when none (a line break in
+// a multi-line field with ES_WANTRETURN instead), Escape IDCANCEL, Tab the next tab stop, the
+// arrows a move within a radio group or a list. Elsewhere the focused window gets WM_KEYDOWN.
+std::string PostKey(HWND window, WPARAM virtualKey, bool shift = false);
 // A scroll bar control (bar SB_CTL) or a window's own bar (SB_VERT / SB_HORZ).
 std::string PostScroll(HWND window, int bar, int code, int position);
 std::string PostResize(HWND window, int clientWidth, int clientHeight);

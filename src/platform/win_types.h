@@ -151,8 +151,22 @@ constexpr WPARAM SIZE_RESTORED = 0;
 constexpr WPARAM SIZE_MINIMIZED = 1;
 
 // Keys carried by WM_KEYDOWN
+constexpr WPARAM VK_TAB = 0x09;
 constexpr WPARAM VK_RETURN = 0x0D;
 constexpr WPARAM VK_ESCAPE = 0x1B;
+constexpr WPARAM VK_PRIOR = 0x21;
+constexpr WPARAM VK_NEXT = 0x22;
+constexpr WPARAM VK_UP = 0x26;
+constexpr WPARAM VK_DOWN = 0x28;
+
+// Sent to a dialog before the dialog manager acts on a key: wParam the key (VK_*) with
+// DIALOGKEY_SHIFT when Shift was held, lParam the control with the focus. A procedure that
+// answers TRUE has taken the key; otherwise Tab moves the focus, the arrows move within a group
+// or a list, Enter gives the default button.
+constexpr UINT WM_DIALOGKEY = 0x03F1;
+constexpr WPARAM DIALOGKEY_SHIFT = 0x10000;
+inline WPARAM GET_DIALOGKEY_KEY(WPARAM w) { return w & 0xFFFF; }
+inline bool GET_DIALOGKEY_SHIFT(WPARAM w) { return (w & DIALOGKEY_SHIFT) != 0; }
 
 // WM_COMMAND packing: LOWORD(wParam) control or menu number, HIWORD(wParam) notification code,
 // lParam the control's handle (0 for menus).
@@ -242,6 +256,7 @@ constexpr DWORD ES_UPPERCASE = 0x8;
 constexpr DWORD ES_AUTOVSCROLL = 0x40;
 constexpr DWORD ES_AUTOHSCROLL = 0x80;
 constexpr DWORD ES_READONLY = 0x800;
+constexpr DWORD ES_WANTRETURN = 0x1000;  // a multi-line field takes Enter as a line break
 
 constexpr DWORD LBS_NOTIFY = 0x0001;
 constexpr DWORD LBS_SORT = 0x0002;

@@ -66,6 +66,9 @@ BOOL EndDialog(HWND dialog, int result);
 // The resource name a dialog was made from, as written in the script (empty for other windows).
 std::string GetDialogResourceName(HWND dialog);
 HWND GetDlgItem(HWND dialog, int id);
+// The visible, enabled tab stop after `control` (before it when `previous`), going round; a group
+// of radio buttons is one stop, reached at its checked button. 0 when the dialog has none.
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 void SetDlgItemText(HWND dialog, int id, std::string_view text);
 std::string GetDlgItemText(HWND dialog, int id);
 // Copies at most bufferSize - 1 characters and terminates; answers the number copied.

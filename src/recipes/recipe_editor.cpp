@@ -1,10 +1,14 @@
 #include "recipes/recipe_editor.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <string>
 
+#include "common/cell_keys.h"
 #include "common/dialog_fields.h"
 #include "common/dialogs.h"
+#include "common/discard_changes.h"
 #include "common/printing.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_row.h"
@@ -34,13 +38,15 @@ constexpr int kSaveAsButton = 421;
 constexpr int kSaveButton = 420;
 constexpr int kServesCharacters = 4;
 constexpr int kMaxServes = 9999;
+constexpr int kPageRows = 6;
 
 // The one editor open at a time.
 struct EditorState {
     RecipeRowView rows;
     bool refresh = false;     // off while the editor fills its own fields
     bool typedSince = false;  // a units cell or the notes typed in since the recipe was shown
-    bool dropNext = false;    // a refused number of people drops the command that left the field
+    int dropFrom = 0;         // a refused number of people drops the command of the control it left for
+    RecipeRecord shown{};     // the recipe as last shown or saved, to tell whether Cancel loses anything
 } gEditor;
 
 void Fill(HWND dialog, int id, const std::string& text) {
@@ -70,6 +76,7 @@ void ShowRecipe(HWND dialog) {
     Fill(dialog, kServesField, std::to_string(gRecipe.serves));
     ShowNewRows(dialog);
     gEditor.typedSince = false;
+    gEditor.shown = gRecipe;
 }
 
 int TypedServes(HWND dialog, int characters) {
@@ -102,6 +109,7 @@ bool CheckServes(HWND dialog) {
         MessageBox(dialog, "Recipe must SERVE at least 1 person.", "Quorvin INPUT ERROR",
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         Fill(dialog, kServesField, std::to_string(gRecipe.serves));
+        SetFocus(GetDlgItem(dialog, kServesField));
         return false;
     }
     const double serves = std::min(typed, static_cast<double>(kMaxServes));
@@ -151,6 +159,30 @@ void Save(HWND dialog, bool asNewName) {
     if (SaveWithFoodLine()) EndDialog(dialog, asNewName ? kSaveAsButton : kSaveButton);
 }
 
+bool SameRecipe(const RecipeRecord& a, const RecipeRecord& b) {
+    if (a.ingredientCount != b.ingredientCount || a.serves != b.serves || std::strcmp(a.notes, b.notes) != 0) {
+        return false;
+    }
+    for (int row = 0; row < a.ingredientCount && row < kRecipeIngredients; ++row) {
+        if (std::strcmp(a.ingredientText[row], b.ingredientText[row]) != 0 ||
+            std::strcmp(a.units[row], b.units[row]) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What was typed, added or deleted since the recipe was shown is only thrown away on a Yes; No
+// leaves the editor as it was.
+void Cancel(HWND dialog) {
+    const RecipeRecord before = gRecipe;
+    TakeFields(dialog);
+    const bool unchanged = SameRecipe(gRecipe, gEditor.shown);
+    gRecipe = before;
+    if (!unchanged && !ConfirmDiscard(dialog, gRecipe.name)) return;
+    EndDialog(dialog, IDCANCEL);
+}
+
 void Print(HWND dialog) {
     StoreVisibleUnits(dialog, gEditor.rows);
     gRecipe.serves = static_cast<std::int16_t>(TypedServes(dialog, 3));
@@ -183,7 +215,7 @@ void Command(HWND dialog, int id, int notification) {
     case kDeleteButton: DeleteIngredients(dialog); return;
     case kSaveButton: Save(dialog, false); return;
     case kSaveAsButton: Save(dialog, true); return;
-    case IDCANCEL: EndDialog(dialog, IDCANCEL); return;
+    case IDCANCEL: Cancel(dialog); return;
     case kPrintButton: Print(dialog); return;
     case kNextButton:
     case kPreviousButton: Step(dialog, id == kNextButton); return;
@@ -197,14 +229,58 @@ void Command(HWND dialog, int id, int notification) {
     }
 }
 
+// The line of a units cell, -1 for any other control.
+int UnitsLineOf(HWND dialog, HWND control) {
+    if (!control || GetParent(control) != dialog) return -1;
+    const int line = GetDlgCtrlID(control) - kFirstUnitsField;
+    return line >= 0 && line < kVisibleRows ? line : -1;
+}
+
+bool IsCellWithoutRow(HWND dialog, HWND control) {
+    const int line = UnitsLineOf(dialog, control);
+    return line >= 0 && gEditor.rows.top + line >= gEditor.rows.rowCount;
+}
+
+void ScrollTo(HWND dialog, int top) {
+    if (top == gEditor.rows.top) return;
+    gEditor.refresh = false;
+    ScrollRows(dialog, gEditor.rows, SB_THUMBPOSITION, top);
+    gEditor.refresh = true;
+}
+
+// Tab, Shift+Tab and Enter move on from a units cell, a row scrolled in from the edge of the view
+// while rows remain; the arrows and the page keys move the caret through the ingredients with the
+// view following. Enter elsewhere is the default button's.
+BOOL CellKey(HWND dialog, WPARAM wParam, HWND focus) {
+    const WPARAM key = GET_DIALOGKEY_KEY(wParam);
+    const bool back = GET_DIALOGKEY_SHIFT(wParam);
+    const int line = UnitsLineOf(dialog, focus);
+    const CellRows rows{gEditor.rows.top, gEditor.rows.rowCount, kVisibleRows, kPageRows};
+    if (key == VK_TAB || (key == VK_RETURN && line >= 0)) {
+        if (const std::optional<int> top = line >= 0 ? TopAfterTab(rows, line, !back) : std::nullopt) {
+            ScrollTo(dialog, *top);
+            return TRUE;
+        }
+        if (HWND next = NextTabStopWhere(dialog, focus, back, IsCellWithoutRow)) SetFocus(next);
+        return TRUE;
+    }
+    if (line < 0 || (key != VK_UP && key != VK_DOWN && key != VK_PRIOR && key != VK_NEXT)) return FALSE;
+    const CaretPlace place = CaretAfterKey(rows, gEditor.rows.top + line, key);
+    ScrollTo(dialog, place.top);
+    SetFocus(GetDlgItem(dialog, kFirstUnitsField + place.row - gEditor.rows.top));
+    return TRUE;
+}
+
 void OnCommand(HWND dialog, int id, int notification) {
     NoteTyping(id, notification);
-    if (gEditor.refresh && id == kServesField && notification == EN_KILLFOCUS && !CheckServes(dialog)) {
-        gEditor.dropNext = true;
+    if (gEditor.refresh && id == kServesField && notification == EN_KILLFOCUS) {
+        // The refusal puts the focus back in the field: only a click of the control left for is dropped.
+        HWND leavingFor = GetFocus();
+        if (!CheckServes(dialog)) gEditor.dropFrom = GetDlgCtrlID(leavingFor);
     }
     if (gEditor.refresh && gRecipeLastCommand == kServesField && id != kServesField) {
-        const bool accepted = CheckServes(dialog) && !gEditor.dropNext;
-        gEditor.dropNext = false;
+        const bool accepted = CheckServes(dialog) && id != gEditor.dropFrom;
+        gEditor.dropFrom = 0;
         if (!accepted) return;
     }
     gRecipeLastCommand = id;
@@ -212,10 +288,11 @@ void OnCommand(HWND dialog, int id, int notification) {
 }
 }  // namespace
 
-BOOL RECIPEDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+BOOL RECIPEDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG: Open(dialog); return FALSE;
     case WM_COMMAND: OnCommand(dialog, GET_WM_COMMAND_ID(wParam), GET_WM_COMMAND_CMD(wParam)); return TRUE;
+    case WM_DIALOGKEY: return CellKey(dialog, wParam, LParamToHandle(lParam));
     case WM_VSCROLL:
         // Cells filled by scrolling are not typed into.
         gEditor.refresh = false;

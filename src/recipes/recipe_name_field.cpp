@@ -18,7 +18,7 @@ bool TakeNewRecipeName(HWND dialog) {
     char typed[kRecipeNameSize] = {};
     GetDlgItemText(dialog, kRecipeNameField, typed, sizeof typed);
     const std::string name(typed);
-    if (RefusedForControlCharacters(dialog, name, "recipe")) {
+    if (RefusedForControlCharacters(dialog, kRecipeNameField, name, "recipe")) {
         return false;
     }
     if (name.size() < 2) {
@@ -31,5 +31,6 @@ bool TakeNewRecipeName(HWND dialog) {
         return true;
     }
     SetDlgItemText(dialog, kRecipeNameField, "");
+    SetFocus(GetDlgItem(dialog, kRecipeNameField));
     return false;
 }

@@ -19,6 +19,7 @@ void Done(HWND dialog) {
         MessageBox(dialog, "Recipe must SERVE at least 1 person.", "Quorvin INPUT ERROR",
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         SetDlgItemText(dialog, kServesField, "");
+        SetFocus(GetDlgItem(dialog, kServesField));
         return;
     }
     gRecipe.serves = static_cast<std::int16_t>(std::min(TruncateToInt(serves), 9999));

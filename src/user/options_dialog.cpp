@@ -71,6 +71,7 @@ void Save(HWND dialog) {
     if (!(caloriesPerPound > kFewestCaloriesPerPound && caloriesPerPound < kMostCaloriesPerPound)) {
         MessageBox(dialog, "Calories/pound must > 1000 AND < 6000.", "Quorvin INPUT ERROR",
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        SetFocus(GetDlgItem(dialog, kCaloriesPerPoundField));
         return;
     }
     gOptions.caloriesPerPound = static_cast<float>(caloriesPerPound);

@@ -1,7 +1,6 @@
 // The dialog in which a user types a personal table.
 #include <string>
 
-#include "common/dialog_fields.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 #include "user/personal_rda_record.h"
@@ -15,7 +14,6 @@ constexpr int kFieldBeforeFirst = 299;
 constexpr int kFirstField = 300;
 constexpr int kLastField = 335;
 constexpr int kDoneButton = 420;
-constexpr int kTypedCharacters = 4;
 // What four characters show back unchanged; -1 and 0 stand for no allowance.
 constexpr double kMostAllowance = 9999.0;
 constexpr double kNoAllowance = -1.0;
@@ -44,7 +42,8 @@ bool IsAllowance(double value) { return value == kNoAllowance || (value >= 0.0 &
 bool SaveTypedTable(HWND dialog) {
     NutrientValues typed = gRdas;
     for (int field = kFirstField; field <= kLastField; ++field) {
-        const double value = ReadNumberField(dialog, field, kTypedCharacters);
+        // The whole field: a longer number is refused rather than cut to what fits.
+        const double value = LeadingNumber(GetDlgItemText(dialog, field));
         if (!IsAllowance(value)) {
             MessageBox(dialog, "Allowances must be between 0 and 9999 (empty, 0 or -1 for none).",
                        "Quorvin INPUT ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);

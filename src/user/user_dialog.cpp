@@ -4,6 +4,7 @@
 
 #include "common/dialog_fields.h"
 #include "common/dialogs.h"
+#include "common/discard_changes.h"
 #include "common/printing.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
@@ -92,8 +93,10 @@ void ReadChoices(HWND dialog) {
     gUser.category = static_cast<std::int16_t>(female >= 0 ? CategoryFemale + female : CategoryMale);
 }
 
-bool Reject(HWND dialog, const char* message) {
+// After the message the focus is back in the field it is about.
+bool Reject(HWND dialog, int field, const char* message) {
     MessageBox(dialog, message, "Quorvin INPUT ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    SetFocus(GetDlgItem(dialog, field));
     return false;
 }
 
@@ -103,30 +106,57 @@ bool AcceptEntries(HWND dialog) {
     const std::string typedName = GetDlgItemText(dialog, kNameField);
     GetDlgItemText(dialog, kNameField, gUser.name, kUserNameSize);
     if (gUser.name[0] == '\0') {
-        return Reject(dialog, "First type in a user name.");
+        return Reject(dialog, kNameField, "First type in a user name.");
     }
     // Such a name would list and print as something else than was typed.
-    if (RefusedForControlCharacters(dialog, typedName, "user")) {
+    if (RefusedForControlCharacters(dialog, kNameField, typedName, "user")) {
         return false;
     }
     // The record keeps 39 bytes; the field counts characters, and most letters beyond ASCII take two.
     if (typedName.size() >= static_cast<std::size_t>(kUserNameSize)) {
-        return Reject(dialog, "The user name is too long: 39 letters fit, and an accented letter or a symbol takes the "
-                              "room of 2 to 4.");
+        return Reject(dialog, kNameField,
+                      "The user name is too long: 39 letters fit, and an accented letter or a symbol takes the "
+                      "room of 2 to 4.");
     }
     for (const MeasureCheck& check : kMeasureChecks) {
         float& value = gUser.*check.value;
         value = static_cast<float>(ReadNumberField(dialog, check.field, kNumberReadLength));
-        if (value == 0.0f) return Reject(dialog, check.missing);
-        if (!(value >= check.low && value <= check.high)) return Reject(dialog, check.outOfRange);
+        if (value == 0.0f) return Reject(dialog, check.field, check.missing);
+        if (!(value >= check.low && value <= check.high)) return Reject(dialog, check.field, check.outOfRange);
     }
     const double factor = ReadNumberField(dialog, kFactorField, kNumberReadLength);
     gUser.metabolicFactor = static_cast<std::int16_t>(TruncateToInt(factor));
     if (gUser.metabolicFactor < kFactorLow || gUser.metabolicFactor > kFactorHigh) {
-        return Reject(dialog, "Your personal metabolic rate factor must be between 1 and 99 (50 is typical).");
+        return Reject(dialog, kFactorField,
+                      "Your personal metabolic rate factor must be between 1 and 99 (50 is typical).");
     }
     gMetabolicCoefficient = static_cast<float>(gUser.metabolicFactor / 50.0 * 0.007 + 0.014);
     return true;
+}
+
+// What the person can change in the dialog, as one text, and the goals the Weight Goals dialog set.
+std::string ShownEntries(HWND dialog) {
+    std::string entries;
+    for (int field : {kNameField, kAgeField, kHeightField, kWeightField, kFactorField}) {
+        entries += GetDlgItemText(dialog, field) + '\n';
+    }
+    for (RadioGroup group : kRadioGroups)
+        entries += std::to_string(FirstChecked(dialog, group.first, group.last)) + ' ';
+    entries += FormatText("%g %d %d", gUser.weightGoal, gUser.targetIntake, gUser.targetExpenditure);
+    return entries;
+}
+
+std::string openedEntries;
+
+// Entries changed since the dialog opened are only thrown away on a Yes.
+void Cancel(HWND dialog) {
+    if (ShownEntries(dialog) != openedEntries) {
+        const std::string typed = GetDlgItemText(dialog, kNameField);
+        if (!ConfirmDiscard(dialog, typed.empty() ? "the new user" : typed)) return;
+    }
+    gUser.name[0] = '\0';
+    gUser.age = kAgeNoUser;
+    EndDialog(dialog, IDCANCEL);
 }
 
 void CheckRadio(HWND dialog, int id) {
@@ -157,15 +187,14 @@ void RunCommand(HWND dialog, int command) {
 
 BOOL USERDIALOGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     switch (message) {
-    case WM_INITDIALOG: ShowUser(dialog); return TRUE;
+    case WM_INITDIALOG:
+        ShowUser(dialog);
+        openedEntries = ShownEntries(dialog);
+        return TRUE;
     case WM_COMMAND: {
         int command = GET_WM_COMMAND_ID(wParam);
         switch (command) {
-        case IDCANCEL:
-            gUser.name[0] = '\0';
-            gUser.age = kAgeNoUser;
-            EndDialog(dialog, IDCANCEL);
-            return TRUE;
+        case IDCANCEL: Cancel(dialog); return TRUE;
         case kWeightGoalsButton:
         case kPrintButton:
         case kDoneButton: RunCommand(dialog, command); return TRUE;

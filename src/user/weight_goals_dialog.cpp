@@ -1,5 +1,6 @@
 // USERWEIGHTGOALSDIALOGPROC: the targets and the weekly weight change goal of the current user.
 #include <string>
+#include <string_view>
 
 #include "common/dialog_fields.h"
 #include "common/text_helpers.h"
@@ -25,8 +26,16 @@ bool autocalcOn = false;
 
 void ShowNumber(HWND dialog, int id, int value) { SetDlgItemText(dialog, id, FormatText("%d", value)); }
 
+// Each message names the figure it is about; the focus goes back to that figure's field.
+int FieldOfMessage(std::string_view text) {
+    if (text.starts_with("Calories consumed")) return kIntakeField;
+    if (text.starts_with("Calories expended")) return kExpenditureField;
+    return kGoalField;
+}
+
 void Warn(HWND dialog, const char* text) {
     MessageBox(dialog, text, kInputErrorCaption, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    SetFocus(GetDlgItem(dialog, FieldOfMessage(text)));
 }
 
 void Open(HWND dialog) {

@@ -51,6 +51,26 @@ TEST_F(FoodSearchPlanDialog, TheChosenFoodsBecomePlanRowsWithTheirServingAndCalo
     EXPECT_TRUE(run.messages.empty());
 }
 
+// Each Add looks its foods up by name; the list on view must survive it for the next Add and a sort.
+TEST_F(FoodSearchPlanDialog, EveryAddFromTheSameListAddsItsFood) {
+    const std::string script = "select 211 \"Beer light\"\nclick 215\nselect 211 \"Wine red table\"\nclick 215\n"
+                               "click 217\nclick 300\nclick 337\nclick 1\nselect 211 #0\nclick 215\n"
+                               "expect list 211 \"Liquor 80 proof            97.0\" \"Beer light                 103\" "
+                               "\"Wine white table           121\" \"Wine red table             125\" "
+                               "\"Beer regular               153\"\nclick 2\n";
+    UserDialogRun planRun = Run(script, PlanFoodRows());
+    ASSERT_EQ(planRun.exitCode, 0) << planRun.diagnostics;
+    ASSERT_EQ(gPlan.rowCount, 3);
+    EXPECT_STREQ(gPlan.rowText[0], "Beer light [12 fl oz]");
+    EXPECT_STREQ(gPlan.rowText[1], "Wine red table [5 fl oz]");
+    EXPECT_STREQ(gPlan.rowText[2], "Liquor 80 proof [1.5 fl oz]");
+
+    UserDialogRun recipeRun = Run(script, RecipeFoodRows());
+    ASSERT_EQ(recipeRun.exitCode, 0) << recipeRun.diagnostics;
+    ASSERT_EQ(gRecipe.ingredientCount, 3);
+    EXPECT_STREQ(gRecipe.ingredientText[1], "Wine red table [5 fl oz]");
+}
+
 TEST_F(FoodSearchPlanDialog, AFoodAlreadyInThePlanInAnyCaseIsSkippedSilently) {
     UserDialogRun run =
         RunUserDialog("FoodSearchPlan", FOODSEARCHPLANDIALOGPROC, std::string(kAddTwoAlcohols) + "click 2\n", [] {
@@ -150,7 +170,7 @@ TEST_F(FoodSearchPlanDialog, AfterASearchThatFoundNothingTheOldEntriesAddNothing
 TEST_F(FoodSearchPlanDialog, TwoLettersAreTooFewForASearch) {
     UserDialogRun run = Run("type 202 \"be\"\nkey enter\n"
                             "message \"Quorvin INPUT ERROR\" \"Type in at least 3 letters.\"\n"
-                            "expect selected 210 \"Alcohol\"\nclick 2\n",
+                            "expect focus 202\nexpect selected 210 \"Alcohol\"\nclick 2\n",
                             PlanFoodRows());
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
 }

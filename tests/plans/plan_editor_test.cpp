@@ -57,7 +57,8 @@ TEST_F(PlanEditor, TypingAServingRedoesThatDayAndTheAverage) {
                                 "expect text 531 \"500\"\nexpect text 530 \"0\"\nexpect text 536 \"0\"\n"
                                 "expect text 521 \"71\"\n"
                                 "type 472 \"1000\"\ntype 473 \"2 cups\"\nexpect text 532 \"25000\"\n"
-                                "expect text 533 \"500\"\nclick 2\nexpect main\n");
+                                "expect text 533 \"500\"\nclick 2\n"
+                                "message \"Quorvin\" \"Discard the changes to Pies?\" yes\nexpect main\n");
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_STREQ(gPlan.amount[0][1], "2");
     EXPECT_STREQ(gPlan.amount[0][2], "100");
@@ -78,6 +79,55 @@ TEST_F(PlanEditor, TheLinesScrollOverTenRowsAndTypedCellsGoToTheRowsShown) {
                                 "click 2\n");
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_STREQ(gPlan.amount[3][0], "3");
+}
+
+// The caret keeps to the plan's rows: Down and Up a row, the page keys a page, Tab from the last
+// cell on view a row on, the view following; the cell then shows the row the caret is on.
+TEST_F(PlanEditor, TheKeysMoveTheCaretThroughTheRowsAndTheViewFollows) {
+    UserDialogRun run =
+        RunWeek(WeekMealPlan, Rows(10),
+                "expect focus 470\nfocus 471\n"
+                "key down\nkey down\nkey down\nkey down\nkey down\nkey down\nexpect focus 513\nexpect text 430 \"Food "
+                "0 [1 cup]\"\n"
+                "key down\nexpect focus 513\nexpect text 430 \"Food 1 [1 cup]\"\nexpect text 436 \"Food 7 [1 cup]\"\n"
+                "key pagedown\nexpect focus 513\nexpect text 436 \"Food 9 [1 cup]\"\n"
+                "key down\nexpect focus 513\nexpect text 436 \"Food 9 [1 cup]\"\n"
+                "key pageup\nexpect focus 492\nexpect text 430 \"Food 0 [1 cup]\"\n"
+                "key up\nkey up\nkey up\nkey up\nexpect focus 471\nexpect text 430 \"Food 0 [1 cup]\"\n"
+                "focus 518\nkey tab\nexpect focus 512\nexpect text 436 \"Food 7 [1 cup]\"\n"
+                "key shifttab\nexpect focus 511\nkey enter\nexpect focus 512\nexpect dialog MealPlan\n"
+                "type 512 \"3\"\nclick 420\nexpect main\n");
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_STREQ(gPlan.amount[7][0], "3");
+}
+
+// Tab passes by the cells of lines without a row, and the caret does not start in one.
+TEST_F(PlanEditor, TheCaretNeverGoesIntoALineWithoutARow) {
+    UserDialogRun run = RunWeek(WeekMealPlan, Rows(3),
+                                "focus 490\nkey tab\nexpect focus 400\nkey shifttab\nexpect focus 490\n"
+                                "key down\nexpect focus 490\nkey pagedown\nexpect focus 490\nclick 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    UserDialogRun empty = RunDay(DayMealPlan, "expect focus 400\nkey shifttab\nexpect focus 2\nkey tab\n"
+                                              "expect focus 400\nclick 2\n");
+    ASSERT_EQ(empty.exitCode, 0) << empty.diagnostics;
+}
+
+// Cancel asks before typed cells or deleted rows are lost; No leaves the editor as it was, and
+// a cell typed back to what it held counts as no change.
+TEST_F(PlanEditor, CancelAfterAChangeAsksAndNoKeepsTheEditor) {
+    UserDialogRun typed =
+        RunWeek(WeekMealPlan, Rows(3),
+                "type 471 \"2\"\nkey escape\n"
+                "message \"Quorvin\" \"Discard the changes to Ten?\" no\n"
+                "expect dialog MealPlan\nexpect text 471 \"2\"\ntype 471 \"\"\nclick 2\nexpect main\n");
+    ASSERT_EQ(typed.exitCode, 0) << typed.diagnostics;
+    EXPECT_EQ(typed.messages.size(), 1u);
+    UserDialogRun deleted = RunWeek(WeekMealPlan, Rows(3),
+                                    "click 401\nselect 600 \"Food 0 [1 cup]\"\nclick 601\nclick 2\n"
+                                    "message \"Quorvin\" \"Discard the changes to Ten?\" no\n"
+                                    "expect text 430 \"Food 1 [1 cup]\"\nclick 2\nmessage \"Quorvin\" * yes\n"
+                                    "expect main\n");
+    ASSERT_EQ(deleted.exitCode, 0) << deleted.diagnostics;
 }
 
 TEST_F(PlanEditor, SevenRowsOrFewerDoNotScroll) {
@@ -148,10 +198,11 @@ TEST_F(PlanEditor, ADayPlansTotalFollowsItsOneColumnAndClearWaitsForSave) {
     gPlan = MakePlan("", {{"Oats [1 cup]", 120.0f, {"1"}}});
     SaveDayPlan();
     const std::string saved = WorkingDirectory::Read(kDayMealFileName);
-    UserDialogRun run =
-        RunDay(DayMealPlan, "expect text 430 \"Oats [1 cup]\"\nexpect text 521 \"120\"\n"
-                            "type 470 \"1.5\"\nexpect text 521 \"180\"\n"
-                            "click 1003\nexpect text 430 \"\"\nexpect text 521 \"0\"\nclick 2\nexpect main\n");
+    UserDialogRun run = RunDay(DayMealPlan, "expect text 430 \"Oats [1 cup]\"\nexpect text 521 \"120\"\n"
+                                            "type 470 \"1.5\"\nexpect text 521 \"180\"\n"
+                                            "click 1003\nexpect text 430 \"\"\nexpect text 521 \"0\"\nclick 2\n"
+                                            "message \"Quorvin\" \"Discard the changes to the day's meal plan?\" yes\n"
+                                            "expect main\n");
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(WorkingDirectory::Read(kDayMealFileName), saved);
 
@@ -182,7 +233,8 @@ protected:
 TEST_F(PlanEditorSaveFails, TheEditorStaysWithThePlanTypedIn) {
     UserDialogRun week = RunWeek(WeekMealPlan, MakePlan("Pies", {{"Pie [1 slice]", 250.0f, {}}}),
                                  "type 471 \"2\"\nclick 420\nmessage \"Quorvin ERROR\" *\n"
-                                 "expect dialog MealPlan\nexpect text 471 \"2\"\nclick 2\nexpect main\n");
+                                 "expect dialog MealPlan\nexpect text 471 \"2\"\nclick 2\n"
+                                 "message \"Quorvin\" * yes\nexpect main\n");
     EXPECT_EQ(week.exitCode, 0) << week.diagnostics;
     ASSERT_FALSE(week.messages.empty());
     EXPECT_EQ(week.messages[0].text, "Error opening temp file.\nThe system refused the save.");

@@ -57,6 +57,19 @@ TEST_F(PlanNameDialogs, TheStoredNamesAreListedInByteOrderAndOneOpensWithADouble
     EXPECT_STREQ(gPlan.amount[0][0], "2");
 }
 
+// Open is the default button: Enter in the list opens the plan chosen, in either plan kind.
+TEST_F(PlanNameDialogs, EnterOpensThePlanSelected) {
+    WorkingDirectory::Write(kMealPlanFileName, PlanFile({MakePlan("Apples"), MakePlan("Week 1")}));
+    WorkingDirectory::Write(kExercisePlanFileName, PlanFile({MakePlan("Walks"), MakePlan("Runs")}));
+    for (PlanKind kind : {WeekMealPlan, WeekExercisePlan}) {
+        const std::string chosen = kind == WeekMealPlan ? "Week 1" : "Walks";
+        UserDialogRun run =
+            Run("OPEN_PLAN", PLANOPENDIALOGPROC, "select 701 \"" + chosen + "\"\nkey enter\nexpect main\n", kind);
+        ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+        EXPECT_EQ(std::string(gPlan.name), chosen);
+    }
+}
+
 TEST_F(PlanNameDialogs, OpenWithoutASelectionOrCancelChoosesNothing) {
     WorkingDirectory::Write(kExercisePlanFileName, PlanFile({MakePlan("Walks")}));
     for (const char* choice : {"click 702\n", "click 2\n"}) {

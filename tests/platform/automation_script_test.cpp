@@ -135,7 +135,7 @@ TEST(AutomationScript, SyntaxErrorsNameFileAndLine) {
         {"scroll vertical lineup 3", "t.script:1: unexpected \"3\" at the end of the line"},
         {"resize 800", "t.script:1: missing a height"},
         {"resize -1 10", "t.script:1: a size is never negative"},
-        {"key space", "t.script:1: expected enter or escape, not \"space\""},
+        {"key space", "t.script:1: expected enter, escape, down, up, pagedown, pageup, tab or shifttab, not \"space\""},
         {"message \"A\"", "t.script:1: missing the message box text"},
         {"message \"A\" \"B\" maybe", "t.script:1: expected ok, cancel, yes or no, not \"maybe\""},
         {"expect", "t.script:1: missing what to expect"},

@@ -14,6 +14,31 @@ TEST(CompiledResources, EveryScriptParses) { ExpectEveryScriptParses(QuorvinEmbe
 
 TEST(CompiledResources, EveryControlLiesInsideItsDialog) { ExpectEveryControlInsideItsDialog(QuorvinResources()); }
 
+// The rows of a plan and the ingredients of a recipe are deleted in dialogs that look alike.
+TEST(CompiledResources, TheThreeDeleteDialogsShareOneLayoutAndFont) {
+    const ResourceSet& resources = QuorvinResources();
+    const DialogTemplate* meal = resources.findDialog("DELETE_MEALROW");
+    ASSERT_NE(meal, nullptr);
+    for (const char* name : {"DELETE_EXERCISEROW", "DELETE_RECIPEROW"}) {
+        const DialogTemplate* other = resources.findDialog(name);
+        ASSERT_NE(other, nullptr) << name;
+        EXPECT_EQ(std::vector<int>({other->x, other->y, other->cx, other->cy, other->fontPointSize}),
+                  std::vector<int>({meal->x, meal->y, meal->cx, meal->cy, meal->fontPointSize}))
+            << name;
+        EXPECT_EQ(other->fontFace, meal->fontFace) << name;
+        ASSERT_EQ(other->items.size(), meal->items.size()) << name;
+        for (std::size_t i = 0; i < meal->items.size(); ++i) {
+            const DialogItemTemplate& mine = other->items[i];
+            const DialogItemTemplate& theirs = meal->items[i];
+            EXPECT_EQ(
+                std::vector<int>({mine.id, mine.x, mine.y, mine.cx, mine.cy, static_cast<int>(mine.style)}),
+                std::vector<int>({theirs.id, theirs.x, theirs.y, theirs.cx, theirs.cy, static_cast<int>(theirs.style)}))
+                << name << " control " << mine.id;
+            EXPECT_EQ(mine.text, theirs.text) << name;
+        }
+    }
+}
+
 struct MenuRow {
     const char* popup;  // set on a popup's first row
     UINT id;            // 0: a separator

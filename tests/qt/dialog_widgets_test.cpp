@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <string>
 #include <vector>
@@ -26,12 +27,14 @@ BEGIN
     LISTBOX 103, 5, 35, 80, 40, LBS_NOTIFY | WS_BORDER | WS_VSCROLL
     DEFPUSHBUTTON "OK", 1, 100, 80, 40, 14
     PUSHBUTTON "Cancel", 2, 50, 80, 40, 14
+    EDITTEXT 104, 100, 35, 55, 30, ES_MULTILINE | ES_WANTRETURN
 END
 )";
 
 constexpr int kEdit = 101;
 constexpr int kCheck = 102;
 constexpr int kList = 103;
+constexpr int kNotes = 104;
 
 // What the dialog procedure saw.
 struct Seen {
@@ -221,6 +224,34 @@ TEST_F(DialogWidgets, AFocusedPushButtonIsTheDefaultAndEnterGivesIt) {
     EXPECT_EQ(run(), 8);
     EXPECT_TRUE(saw(IDCANCEL, BN_CLICKED));
     EXPECT_FALSE(saw(IDOK, BN_CLICKED));
+}
+
+// Tab follows the platform's order of tab stops; Enter in a field that takes it starts a new line
+// at the caret instead of pressing the default button.
+TEST_F(DialogWidgets, TabFollowsTheDialogsStopsAndEnterBreaksALineWhereAFieldTakesIt) {
+    desktop.then([&] { desktop.driver().windowWidget(dialog())->activateWindow(); });
+    desktop.then([&] { PressKey(control<QLineEdit>(kEdit), Qt::Key_Tab); });
+    desktop.then([&] {
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog(), kCheck));
+        EXPECT_TRUE(control<QCheckBox>(kCheck)->hasFocus());
+        control<QPlainTextEdit>(kNotes)->setFocus(Qt::MouseFocusReason);
+    });
+    // Both letters before the model has either: its catching up keeps the caret at the end.
+    desktop.then([&] { TypeText(control<QPlainTextEdit>(kNotes), "ab"); });
+    desktop.then([&] {
+        QPlainTextEdit* notes = control<QPlainTextEdit>(kNotes);
+        EXPECT_EQ(notes->textCursor().position(), 2);
+        QTextCursor caret = notes->textCursor();
+        caret.setPosition(1);
+        notes->setTextCursor(caret);
+        PressKey(notes, Qt::Key_Return, "\r");
+    });
+    desktop.then([&] {
+        EXPECT_EQ(GetDlgItemText(dialog(), kNotes), "a\r\nb");
+        EXPECT_FALSE(saw(IDOK, BN_CLICKED));
+        PressKey(control<QPlainTextEdit>(kNotes), Qt::Key_Escape);
+    });
+    EXPECT_EQ(run(), 8);
 }
 
 // Enter with no entry selected must not act on an entry that only looks chosen.

@@ -6,6 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,38 @@ TEST_P(PlannerDialogs, EveryTextHasRoomForItsLettersDescendersIncluded) {
                     << metrics.height() << " font " << widget->font().toString().toStdString();
                 EXPECT_FALSE(InkOnLastRow(widget)) << dialog.name << ": \"" << text.toStdString() << "\" is cut";
             }
+            window->close();
+        });
+        desktop.run(resources, OpenOneDialog);
+    }
+}
+
+// A dialog never grows past the screen: what does not fit scrolls, with every control inside the
+// scrolled area and the scroll bars reaching its far edges.
+TEST_P(PlannerDialogs, EveryDialogFitsTheScreenAndScrollsWhatDoesNot) {
+    const ResourceSet& resources = GetParam().resources();
+    for (const DialogTemplate& dialog : resources.dialogs) {
+        DesktopRun desktop;
+        gDialogName = dialog.name;
+        desktop.then([&] {
+            TopLevelWindow* window = desktop.driver().windowWidget(ActiveInputWindow());
+            ASSERT_NE(window, nullptr) << dialog.name;
+            const QSize room = window->screen()->availableGeometry().size();
+            EXPECT_LE(window->width(), room.width()) << dialog.name;
+            EXPECT_LE(window->height(), room.height()) << dialog.name;
+            auto* scroller = window->findChild<QScrollArea*>();
+            ASSERT_NE(scroller, nullptr) << dialog.name;
+            QWidget* area = scroller->widget();
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                if (!widget->property(Control::kHandleProperty).isValid()) continue;
+                EXPECT_TRUE(area->isAncestorOf(widget)) << dialog.name;
+                EXPECT_TRUE(area->rect().contains(widget->geometry())) << dialog.name;
+            }
+            QCoreApplication::processEvents();
+            EXPECT_GE(scroller->verticalScrollBar()->maximum(), area->height() - scroller->viewport()->height())
+                << dialog.name;
+            EXPECT_GE(scroller->horizontalScrollBar()->maximum(), area->width() - scroller->viewport()->width())
+                << dialog.name;
             window->close();
         });
         desktop.run(resources, OpenOneDialog);

@@ -35,6 +35,64 @@ TEST_F(RecipeEditorTest, ANumberOfPeopleTypedJustBeforeASaveRescalesTheSavedUnit
     EXPECT_STREQ(gRecipe.units[1], "2.0");
 }
 
+// Enter is a new line in the directions and moves on from a units cell; neither saves or closes.
+TEST_F(RecipeEditorTest, EnterInTheDirectionsOrAUnitsCellKeepsTheEditorOpen) {
+    UserDialogRun run = RunEditor("type 114 \"Mix.\"\nkey enter\nexpect dialog RECIPE\n"
+                                  "focus 470\nkey enter\nexpect focus 471\nexpect dialog RECIPE\n"
+                                  "key enter\nexpect focus 400\nclick 420\nexpect main\n");
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    ASSERT_EQ(OpenRecipe("Bake"), 0);
+    EXPECT_STREQ(gRecipe.notes, "Mix.\r\n");
+}
+
+// Over ten ingredients the caret moves a row or a page and the view follows it; Tab from the
+// last line on view scrolls one on.
+TEST_F(RecipeEditorTest, TheKeysMoveTheCaretThroughTheIngredients) {
+    const std::string script = "focus 470\nkey pagedown\nexpect focus 473\nexpect text 430 \"Ingredient 3 [1]\"\n"
+                               "key down\nkey down\nkey down\nkey down\nexpect focus 476\n"
+                               "expect text 436 \"Ingredient 9 [1]\"\n"
+                               "key pageup\nkey up\nexpect focus 472\nexpect text 430 \"Ingredient 0 [1]\"\n"
+                               "focus 476\nkey tab\nexpect focus 476\nexpect text 436 \"Ingredient 7 [1]\"\n"
+                               "key shifttab\nexpect focus 475\nclick 2\n";
+    UserDialogRun run = RunUserDialog("RECIPE", RECIPEDIALOGPROC, script, [] {
+        MakeRecipe("Many", 2,
+                   {{"Ingredient 0 [1]", "1"},
+                    {"Ingredient 1 [1]", "1"},
+                    {"Ingredient 2 [1]", "1"},
+                    {"Ingredient 3 [1]", "1"},
+                    {"Ingredient 4 [1]", "1"},
+                    {"Ingredient 5 [1]", "1"},
+                    {"Ingredient 6 [1]", "1"},
+                    {"Ingredient 7 [1]", "1"},
+                    {"Ingredient 8 [1]", "1"},
+                    {"Ingredient 9 [1]", "1"}});
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+}
+
+// Cancel and Escape ask before typed units, directions or people are lost; No leaves the editor as
+// it was; a recipe shown again unchanged closes at once.
+TEST_F(RecipeEditorTest, CancelAfterAChangeAsksAndNoKeepsTheEditor) {
+    for (const char* change : {"type 470 \"7\"\n", "type 114 \"Stir.\"\n", "type 122 \"2\"\nfocus 114\n"}) {
+        UserDialogRun run =
+            RunEditor(std::string(change) + "key escape\n"
+                                            "message \"Quorvin\" \"Discard the changes to Bake?\" no\n"
+                                            "expect dialog RECIPE\nclick 2\nmessage \"Quorvin\" * yes\nexpect main\n");
+        ASSERT_EQ(run.exitCode, 0) << change << run.diagnostics;
+    }
+    UserDialogRun unchanged = RunEditor("type 470 \"7\"\ntype 470 \"2\"\nclick 2\nexpect main\n");
+    ASSERT_EQ(unchanged.exitCode, 0) << unchanged.diagnostics;
+    EXPECT_TRUE(unchanged.messages.empty());
+}
+
+// Too few people are refused when the field is left; the focus comes back to it.
+TEST_F(RecipeEditorTest, ARefusedNumberOfPeopleTakesTheFocusBack) {
+    UserDialogRun run = RunEditor("type 122 \"0\"\nfocus 114\n"
+                                  "message \"Quorvin INPUT ERROR\" \"Recipe must SERVE at least 1 person.\"\n"
+                                  "expect focus 122\nexpect text 122 \"4\"\nclick 2\nexpect main\n");
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+}
+
 TEST_F(RecipeEditorTest, AFractionOfPeopleIsKeptWholeAndNotScaledTwice) {
     UserDialogRun run = RunEditor("type 122 \"6.5\"\nfocus 114\nexpect text 122 \"6\"\nexpect text 470 \"3.2\"\n"
                                   "focus 122\nfocus 114\nexpect text 470 \"3.2\"\nclick 2\n");
@@ -47,9 +105,10 @@ TEST_F(RecipeEditorTest, ASaveThatFailsSaysSoAndKeepsTheEditorWithWhatWasTyped) 
     UserDialogRun run =
         RunEditor("type 470 \"5\"\ntype 114 \"Bake well.\"\nclick 420\n"
                   "message \"Quorvin ERROR\" *\n"
-                  "expect dialog RECIPE\nexpect text 470 \"5\"\nexpect text 114 \"Bake well.\"\nclick 2\n");
+                  "expect dialog RECIPE\nexpect text 470 \"5\"\nexpect text 114 \"Bake well.\"\nclick 2\n"
+                  "message \"Quorvin\" \"Discard the changes to Bake?\" yes\nexpect main\n");
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
-    ASSERT_EQ(run.messages.size(), 1u);
+    ASSERT_EQ(run.messages.size(), 2u);
     EXPECT_EQ(run.messages[0].text, "Error opening temp file.\nThe system refused the save.");
     EXPECT_FALSE(FileExists(kRecipeFileName));
 }

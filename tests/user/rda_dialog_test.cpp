@@ -83,9 +83,9 @@ TEST_F(RdasDialogTest, AUserWithoutATableIsToldAndStartsFromTheDefaultSystem) {
     EXPECT_EQ(WorkingDirectory::Read(kPersonalRdaFileName), "") << "Cancel saves nothing";
 }
 
-TEST_F(RdasDialogTest, DoneReadsFourCharactersOfEachFieldAndSaves) {
+TEST_F(RdasDialogTest, DoneReadsEachFieldWholeAndSaves) {
     WriteAlice();
-    Run("type 300 \"12345\"\n"
+    Run("type 300 \"1234\"\n"
         "type 301 \"\"\n"
         "type 302 \"abc\"\n"
         "type 303 \"7.255\"\n"
@@ -93,13 +93,13 @@ TEST_F(RdasDialogTest, DoneReadsFourCharactersOfEachFieldAndSaves) {
         "type 335 \"9999\"\n"
         "click 420\n");
     NutrientValues expected = AliceTable();
-    expected[1] = 1234.0f;  // 12345
-    expected[2] = 0.0f;     // empty
-    expected[3] = 0.0f;     // not a number
-    expected[4] = 7.25f;    // "7.255"
-    expected[5] = 10.0f;    // shown "10.00"
-    expected[6] = 100.0f;   // shown "100.0"
-    expected[7] = -1.0f;    // no allowance
+    expected[1] = 1234.0f;
+    expected[2] = 0.0f;    // empty
+    expected[3] = 0.0f;    // not a number
+    expected[4] = 7.255f;  // five characters, kept whole
+    expected[5] = 10.0f;   // shown "10.00"
+    expected[6] = 100.0f;  // shown "100.0"
+    expected[7] = -1.0f;   // no allowance
     expected[36] = 9999.0f;
     EXPECT_EQ(gRdas, expected) << "index 0 keeps the loaded value";
     EXPECT_EQ(WorkingDirectory::Read(kPersonalRdaFileName),
@@ -107,9 +107,9 @@ TEST_F(RdasDialogTest, DoneReadsFourCharactersOfEachFieldAndSaves) {
 }
 
 // A number the field cannot show back as typed, or a negative allowance, is refused before any is
-// stored; -1 and 0 mean no allowance.
+// stored, never cut to its first characters; -1 and 0 mean no allowance.
 TEST_F(RdasDialogTest, DoneRefusesAllowancesOutOfRangeAndKeepsTheTable) {
-    for (const char* typed : {"1e30", "-5", "-0.5", "1e4", "-1e3"}) {
+    for (const char* typed : {"12000", "99999", "1e30", "-5", "-0.5", "1e4", "-1e3", "10000.5"}) {
         WriteAlice();
         const std::string before = WorkingDirectory::Read(kPersonalRdaFileName);
         Run("type 306 \"-1\"\ntype 320 \"" + std::string(typed) +

@@ -85,6 +85,22 @@ TEST_F(UserDialogTest, AStoredUserShowsTruncatedNumbersAndTheLastButtonForUnknow
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
 }
 
+// Cancel after a typed entry or a changed choice asks first; No keeps the dialog with the entries.
+TEST_F(UserDialogTest, CancelAfterAChangeAsksAndNoKeepsTheEntries) {
+    for (const char* change : {"type 160 \"52\"\n", "click 105\n"}) {
+        UserDialogRun run = RunUserInformation(
+            std::string(change) + "key escape\n"
+                                  "message \"Quorvin\" \"Discard the changes to the new user?\" no\n"
+                                  "expect dialog USERINFORMATION\ntype 199 \"Lee\"\nclick 2\n"
+                                  "message \"Quorvin\" \"Discard the changes to Lee?\" yes\nexpect main\n",
+            NewUser);
+        EXPECT_EQ(run.exitCode, 0) << change << run.diagnostics;
+        EXPECT_STREQ(gUser.name, "");
+    }
+    UserDialogRun unchanged = RunUserInformation("click 102\nclick 2\nexpect main\n", NewUser);
+    EXPECT_EQ(unchanged.exitCode, 0) << unchanged.diagnostics;
+}
+
 TEST_F(UserDialogTest, ARadioButtonChecksItselfAndUnchecksOnlyItsGroup) {
     UserDialogRun run = RunUserInformation(
         "click 105\nexpect checked 105\nexpect unchecked 102\nexpect checked 171\nexpect checked 181\n"
@@ -229,12 +245,27 @@ TEST_F(UserDialogTest, EveryValueIsStoredAsItIsReadEvenWhenRejected) {
 TEST_F(UserDialogTest, CancelAfterARejectedAgeDropsTheUser) {
     Entries entries;
     entries.age = "200";
-    UserDialogRun run = RunUserInformation(
-        TypeEntries(entries) + "click 190\n" + Rejected(kAgeRange) + "click 2\nexpect main\n", NewUser);
+    UserDialogRun run = RunUserInformation(TypeEntries(entries) + "click 190\n" + Rejected(kAgeRange) +
+                                               "click 2\nmessage \"Quorvin\" * yes\nexpect main\n",
+                                           NewUser);
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
     EXPECT_EQ(gUser.age, -1.0f);
     EXPECT_STREQ(gUser.name, "");
     EXPECT_FALSE(FileExists(kUserFileName));
+}
+
+// After a refusal the focus is back in the field the message is about, whatever had it before.
+TEST_F(UserDialogTest, ARefusalPutsTheFocusBackInItsField) {
+    const std::pair<Entries, int> cases[] = {
+        {With(&Entries::name, ""), 199},    {With(&Entries::name, "A\tB"), 199}, {With(&Entries::age, "200"), 160},
+        {With(&Entries::height, "5"), 161}, {With(&Entries::weight, ""), 162},   {With(&Entries::factor, "0"), 192},
+    };
+    for (const auto& [entries, field] : cases) {
+        UserDialogRun run = RunUserInformation(TypeEntries(entries) + "click 190\nmessage * *\nexpect focus " +
+                                                   std::to_string(field) + "\nclick 2\nmessage * * yes\n",
+                                               NewUser);
+        EXPECT_EQ(run.exitCode, 0) << field << run.diagnostics;
+    }
 }
 
 class MetabolicCoefficient : public UserDialogTest,

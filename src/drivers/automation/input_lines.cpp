@@ -53,9 +53,12 @@ LineOutcome DeliverInput(const ScriptLine& line) {
     HWND window = ActiveInputWindow();
     switch (line.op) {
     case ScriptOp::Command: return PostedOrRefused(PostMenuCommand(main, static_cast<UINT>(line.id)));
-    case ScriptOp::Key:
-        if (!IsDialog(window)) return CannotCarryOut("no dialog is open");
-        return PostedOrRefused(PostKey(window, line.key));
+    case ScriptOp::Key: {
+        // The main window takes the keys that scroll; the others belong to dialogs.
+        const bool scrolls = line.key != VK_RETURN && line.key != VK_ESCAPE && line.key != VK_TAB;
+        if (!IsDialog(window) && !scrolls) return CannotCarryOut("no dialog is open");
+        return PostedOrRefused(PostKey(window, line.key, line.shift));
+    }
     case ScriptOp::ScrollWindow:
         return PostedOrRefused(PostScroll(main, line.bar, line.scrollCode, line.scrollPosition));
     case ScriptOp::Resize: return PostedOrRefused(PostResize(main, line.width, line.height));

@@ -106,6 +106,26 @@ private:
     std::size_t next_ = 0;
 };
 
+struct KeyName {
+    const char* word;
+    WPARAM key;
+    bool shift;
+};
+constexpr KeyName kKeyNames[] = {{"enter", VK_RETURN, false}, {"escape", VK_ESCAPE, false}, {"down", VK_DOWN, false},
+                                 {"up", VK_UP, false},        {"pagedown", VK_NEXT, false}, {"pageup", VK_PRIOR, false},
+                                 {"tab", VK_TAB, false},      {"shifttab", VK_TAB, true}};
+
+void ParseKey(const std::string& word, ScriptLine& line) {
+    for (const KeyName& name : kKeyNames) {
+        if (word == name.word) {
+            line.key = name.key;
+            line.shift = name.shift;
+            return;
+        }
+    }
+    throw SyntaxError{"expected enter, escape, down, up, pagedown, pageup, tab or shifttab, not \"" + word + "\""};
+}
+
 void ParseScroll(LineReader& reader, ScriptLine& line) {
     std::string target = reader.keyword("a scroll bar");
     if (target == "vertical" || target == "horizontal") {
@@ -189,9 +209,7 @@ ScriptLine ParseLine(std::vector<ScriptWord> words, int lineNumber) {
         line.items = {reader.item()};
     } else if (verb == "key") {
         line.op = ScriptOp::Key;
-        std::string key = reader.keyword("enter or escape");
-        if (key != "enter" && key != "escape") throw SyntaxError{"expected enter or escape, not \"" + key + "\""};
-        line.key = key == "enter" ? VK_RETURN : VK_ESCAPE;
+        ParseKey(reader.keyword("a key"), line);
     } else if (verb == "scroll") {
         ParseScroll(reader, line);
     } else if (verb == "resize") {

@@ -64,7 +64,8 @@ struct ScriptLine {
     int bar = SB_CTL;                                        // scroll: SB_CTL, SB_VERT or SB_HORZ
     int scrollCode = 0;                                      // SB_LINEUP ...
     int scrollPosition = 0;                                  // thumbtrack / thumbposition
-    WPARAM key = 0;                                          // VK_RETURN / VK_ESCAPE
+    WPARAM key = 0;                                          // VK_RETURN, VK_ESCAPE, VK_TAB, arrows, pages
+    bool shift = false;                                      // Shift+Tab
     std::string name;                                        // expect dialog, dump
     std::vector<std::string> texts;                          // type, expect caption/window/text/list/selected
     std::vector<ItemRef> items;                              // select, dblclick

@@ -1,8 +1,10 @@
 // A dialog made from a resource: a window of its own, not modal to Qt (the platform runs the
-// modal loop and disables the owner), laid out in the dialog's font.
+// modal loop and disables the owner), laid out in the dialog's font. A dialog larger than the
+// screen shows as much as fits and scrolls the rest, so that every button stays within reach.
 #pragma once
 
 #include <QPointer>
+#include <QScrollArea>
 
 #include "drivers/qt/top_level_window.h"
 
@@ -17,11 +19,15 @@ public:
     void setOwnerWindow(QWidget* owner);
 
 protected:
-    QWidget* controlArea() override { return this; }
+    QWidget* controlArea() override { return area_; }
     bool takesDialogKeys() const override { return true; }
 
 private:
     void centreOnOwner();
+    // The client size, cut to what the screen has room for beside the frame.
+    QSize shownSize(QSize client) const;
 
     QPointer<QWidget> owner_;
+    QScrollArea* scroller_;
+    QWidget* area_;
 };

@@ -1,5 +1,7 @@
 #include "drivers/qt/edit_controls.h"
 
+#include <algorithm>
+
 #include "drivers/qt/qt_text.h"
 #include "platform/input.h"
 
@@ -77,9 +79,17 @@ MultiLineEditControl::MultiLineEditControl(const WindowState& state, QWidget* pa
     });
 }
 
+// Text set again under the caret keeps the caret as far from the end as it was: the model may be
+// a keystroke behind a fast typist, and a caret sent back to the start would scatter the next ones.
 void MultiLineEditControl::syncContents(const WindowState& state) {
     QString text = ToDisplayLines(state.text);
-    if (edit_->toPlainText() != text) {
-        edit_->setPlainText(text);
+    const QString shown = edit_->toPlainText();
+    if (shown == text) {
+        return;
     }
+    const int fromEnd = static_cast<int>(shown.size()) - edit_->textCursor().position();
+    edit_->setPlainText(text);
+    QTextCursor caret = edit_->textCursor();
+    caret.setPosition(std::clamp(static_cast<int>(text.size()) - fromEnd, 0, static_cast<int>(text.size())));
+    edit_->setTextCursor(caret);
 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QItemSelectionModel>
 
@@ -38,6 +40,29 @@ public:
     CaretListWidget(QWidget* parent, std::function<void()> focused)
         : QListWidget(parent), focused_(std::move(focused)) {}
 
+    // Typing the first letters of an entry of a list of several choices moves the caret to it and
+    // chooses nothing, as a list box does; Space and the mouse choose. Letters typed close together
+    // make one prefix; the same letter again goes on to the next entry.
+    void keyboardSearch(const QString& typed) override {
+        if (selectionMode() != QAbstractItemView::MultiSelection) {
+            QListWidget::keyboardSearch(typed);
+            return;
+        }
+        const bool more = typing_.isValid() && typing_.elapsed() < QApplication::keyboardInputInterval();
+        prefix_ = more ? prefix_ + typed : typed;
+        typing_.start();
+        const int rows = count();
+        const int from = currentRow();
+        for (int step = more && from >= 0 ? 0 : 1; step <= rows; ++step) {
+            const int row = (from + step + rows) % rows;
+            if (item(row)->text().startsWith(prefix_, Qt::CaseInsensitive)) {
+                setCurrentRow(row, QItemSelectionModel::NoUpdate);
+                scrollToItem(item(row));
+                return;
+            }
+        }
+    }
+
 protected:
     void focusInEvent(QFocusEvent* event) override {
         QListWidget::focusInEvent(event);
@@ -46,6 +71,8 @@ protected:
 
 private:
     std::function<void()> focused_;
+    QString prefix_;
+    QElapsedTimer typing_;
 };
 
 }  // namespace

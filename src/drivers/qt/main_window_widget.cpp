@@ -163,6 +163,16 @@ void MainWindowWidget::keyPressEvent(QKeyEvent* event) {
 void MainWindowWidget::wheelEvent(QWheelEvent* event) { scrollByWheel(*event, false); }
 
 bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    // The report view's buttons keep the focus after a click; the keys that scroll still scroll the
+    // report rather than move between the buttons.
+    if (event->type() == QEvent::KeyPress && watched->property(Control::kHandleProperty).isValid()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        std::optional<ScrollRequest> request = ScrollRequestForKey(key->key());
+        if (request && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            requestScroll(*request);
+            return true;
+        }
+    }
     if (event->type() == QEvent::Wheel &&
         (watched == client_ || watched == vertical_.scrollBar() || watched == horizontal_.scrollBar())) {
         scrollByWheel(*static_cast<QWheelEvent*>(event), watched == horizontal_.scrollBar());

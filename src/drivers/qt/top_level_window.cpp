@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "drivers/qt/control_factory.h"
+#include "drivers/qt/dialog_keys.h"
 #include "drivers/qt/qt_text.h"
 #include "drivers/qt/static_control.h"
 #include "platform/input.h"
@@ -172,14 +173,11 @@ bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::KeyPress && takesDialogKeys()) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            switch (key->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter: input_.note(PostKey(handle_, VK_RETURN)); return true;
-            case Qt::Key_Escape: input_.note(PostKey(handle_, VK_ESCAPE)); return true;
-            default: break;
-            }
+        QVariant handle = watched->property(Control::kHandleProperty);
+        const WindowState* focused = handle.isValid() ? FindWindowState(HWND(handle.toUInt())) : nullptr;
+        if (std::optional<DialogKey> key = DialogKeyFor(*static_cast<QKeyEvent*>(event), focused)) {
+            input_.note(PostKey(handle_, key->key, key->shift));
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
