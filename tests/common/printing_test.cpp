@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest,
                                          LayoutCase{"LeadingCountsAndPartLinesDoNot", 30, 5, 100, 5,
                                                     Joined(Joined(FullPage(1, 1, 2, 35), FullPage(2, 3, 2, 35)),
                                                            {{3, 0, 0, "line 5"}})}),
-                         [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LayoutCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PrintingTest, TheJobRunsBehindTheCaptionedDialogWithTheMainWindowDisabled) {
     UseDevice("Measured,measured,LPT1:");
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, MissingPrinterTest,
                                          DeviceCase{"NoPortAfterTheComma", "Printer,text,"},
                                          DeviceCase{"NoDriver", "Printer,,out.txt"},
                                          DeviceCase{"NoDevice", ",measured,LPT1:"}, DeviceCase{"NoDeviceKey", nullptr}),
-                         [](const testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DeviceCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PrintingTest, ThePortEndsAtTheNextCommaAndTheValueAt79Characters) {
     UseDevice("Printer,text,out.txt,more");
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Printers, PrinterFailureTest,
                          testing::Values(FailureCase{"AtTheStart", "Printer,text-fail-start,out.txt", 1},
                                          FailureCase{"AtTheSecondPage", "Printer,text-fail-page2,out.txt", 130},
                                          FailureCase{"AtTheLastPage", "Printer,text-fail-page2,out.txt", 67}),
-                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FailureCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PrintingTest, APageTooShortForOneLineIsAFailureAndStartsNoJob) {
     UseDevice("Measured,measured,LPT1:");
@@ -309,5 +309,5 @@ TEST_P(ModalPrintingTest, EachWindowGetsBackTheStateItHadSoTheDialogStaysModal) 
 INSTANTIATE_TEST_SUITE_P(Endings, ModalPrintingTest,
                          testing::Values(ModalCase{"Printed", false, false}, ModalCase{"Failed", true, false},
                                          ModalCase{"Cancelled", false, true}),
-                         [](const testing::TestParamInfo<ModalCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ModalCase>& test) { return std::string(test.param.name); });
 }  // namespace

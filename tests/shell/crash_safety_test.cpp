@@ -134,5 +134,5 @@ TEST_P(CrashSafety, AKillAtEverySystemCallOfASaveLeavesEveryDatabaseOldOrNewAndW
 INSTANTIATE_TEST_SUITE_P(Saves, CrashSafety,
                          testing::Values("user", "delete", "rdas", "options", "plan", "plandelete", "day", "recipe",
                                          "newfood"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& test) { return std::string(test.param); });
 }  // namespace
