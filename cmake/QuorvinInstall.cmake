@@ -28,9 +28,11 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/quorvin.in ${PROJECT_BINARY_DIR}/
 install(PROGRAMS ${PROJECT_BINARY_DIR}/packaging/quorvin DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/quorvin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(size 48 64 128 256)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/quorvin-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME quorvin.png)
+# packaging/icons/quorvin-SIZE.png, as tools/artwork/make_artwork.py draws them.
+file(GLOB quorvin_icons ${PROJECT_SOURCE_DIR}/packaging/icons/quorvin-*.png)
+foreach(icon ${quorvin_icons})
+  string(REGEX REPLACE ".*-([0-9]+)\\.png$" "\\1" size ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME quorvin.png)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/io.github.quorvin.quorvin.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
