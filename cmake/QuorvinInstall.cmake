@@ -65,7 +65,10 @@ if(BUILD_TESTING AND QUORVIN_BUILD_QT)
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-install ${PROJECT_BINARY_DIR})
   add_test(NAME install.PackagePassesLintian
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-package ${PROJECT_BINARY_DIR})
-  set_tests_properties(install.PackagePassesLintian PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL ON)
+  set_tests_properties(install.PackagePassesLintian PROPERTIES SKIP_RETURN_CODE 77)
+  # Both install from the build folder, which holds the one install_manifest.txt they write.
+  set_tests_properties(install.InstalledTreeStartsThePlanner install.PackagePassesLintian
+                       PROPERTIES RESOURCE_LOCK install_manifest)
 endif()
 
 set(CPACK_GENERATOR DEB)
