@@ -63,6 +63,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${QUORVIN_DO
 if(BUILD_TESTING AND QUORVIN_BUILD_QT)
   add_test(NAME install.InstalledTreeStartsThePlanner
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-install ${PROJECT_BINARY_DIR})
+endif()
+# Sanitized programs are never packaged, and go without the hardening a package needs.
+if(BUILD_TESTING AND QUORVIN_BUILD_QT AND NOT QUORVIN_SANITIZE)
   add_test(NAME install.PackagePassesLintian
            COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-package ${PROJECT_BINARY_DIR})
   set_tests_properties(install.PackagePassesLintian PROPERTIES SKIP_RETURN_CODE 77)
