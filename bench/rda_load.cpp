@@ -6,7 +6,6 @@
 
 #include "support/working_directory.h"
 #include "user/rda_systems.h"
-#include "user/rdas.h"
 #include "user/user_record.h"
 
 namespace {
@@ -18,7 +17,7 @@ void LoadFor(benchmark::State& state, int system, float age, UserCategory catego
     gUser.category = category;
     for (auto _ : state) {
         if (LoadRdaSystem(system) != 0) state.SkipWithError("RDAS.DAT did not load");
-        benchmark::DoNotOptimize(gRdas);
+        benchmark::ClobberMemory();  // the table is written to memory each time
     }
 }
 

@@ -1,7 +1,12 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails naming every include in src/ that reaches a layer above its own, or a neighbour it may
-# not use. Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
-# What each folder may include besides itself; the order is the one of docs/ARCHITECTURE.md.
+# Fails naming, by file and line, every include in src/ that reaches a layer above its own or a
+# neighbour it may not use. Run as: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+# What each folder may include besides itself; the order is the one of docs/ARCHITECTURE.md. The
+# programs in main/ stand on everything and are not checked.
+set(below_platform "")
+set(below_resources platform)
+set(below_drivers platform)
+set(below_install platform resources)
 set(below_common platform resources)
 set(below_user ${below_common} common)
 set(below_nutrition ${below_user} user)
@@ -12,15 +17,26 @@ set(below_analysis ${below_plans} plans)
 set(below_shell ${below_analysis} analysis recipes addfoods)
 
 set(violations "")
-foreach(layer common user nutrition plans recipes addfoods analysis shell)
-  file(GLOB files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+foreach(layer platform resources drivers install common user nutrition plans recipes addfoods analysis shell)
+  if(NOT IS_DIRECTORY ${SOURCE_DIR}/${layer})
+    message(FATAL_ERROR "src/${layer} is missing: the layer list here no longer matches src/.")
+  endif()
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(file ${files})
-    file(STRINGS ${file} lines REGEX "^#include \"[a-z_]+/")
-    foreach(line ${lines})
-      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" target "${line}")
-      if(NOT target STREQUAL layer AND NOT target IN_LIST below_${layer})
+    file(READ ${file} text)
+    if(NOT text MATCHES "#include \"[a-z_]+/")
+      continue()
+    endif()
+    # Brackets, semicolons and backslashes would join or split CMake's list items: one item a line.
+    string(REGEX REPLACE "[][;\\]" "_" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(number 0)
+    foreach(line IN LISTS lines)
+      math(EXPR number "${number} + 1")
+      if(line MATCHES "^#include \"([a-z_]+)/" AND NOT CMAKE_MATCH_1 STREQUAL layer
+         AND NOT CMAKE_MATCH_1 IN_LIST below_${layer})
         file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
-        string(APPEND violations "  src/${shown}: ${line} (${layer} may not reach ${target})\n")
+        string(APPEND violations "  src/${shown}:${number}: ${line} (${layer} may not reach ${CMAKE_MATCH_1})\n")
       endif()
     endforeach()
   endforeach()

@@ -13,8 +13,6 @@
 
 namespace {
 constexpr int kFieldBeforeFirst = 299;  // field 299 + index holds value index 1 to 36
-constexpr int kFirstValueField = 300;
-constexpr int kLastValueField = 335;
 constexpr int kServingField = 337;
 constexpr int kWeightField = 338;
 constexpr int kSaveButton = 420;

@@ -17,8 +17,6 @@
 #include "user/user_record.h"
 
 namespace {
-constexpr UINT kErrorBoxStyle = MB_TASKMODAL | MB_ICONEXCLAMATION;
-
 // The file is created empty when it is missing, so a first user simply has no table.
 std::FILE* OpenPersonalRdas() {
     std::FILE* file = OpenStream(kPersonalRdaFileName, "rb");

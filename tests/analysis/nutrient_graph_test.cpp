@@ -144,7 +144,7 @@ TEST_P(NutrientColumnTest, BarAndLabelsStandWhereTheirAllowanceAndFormatPutThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(NutrientGraph, NutrientColumnTest, testing::ValuesIn(kColumnCases),
-                         [](const testing::TestParamInfo<ColumnCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ColumnCase>& test) { return std::string(test.param.name); });
 
 TEST_F(NutrientGraphTest, TheColumnsThatMeetTheWindowAndTheHundredPercentLineAcrossIt) {
     PlannerRun run = Paint("dump paint\n", {});

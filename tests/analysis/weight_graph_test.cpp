@@ -126,5 +126,5 @@ TEST_P(WeightGraphTest, BarAndLabelsStandWhereTheBalanceAndTheScalePutThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WeightGraph, WeightGraphTest, testing::ValuesIn(kWeightCases),
-                         [](const testing::TestParamInfo<WeightCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WeightCase>& test) { return std::string(test.param.name); });
 }  // namespace

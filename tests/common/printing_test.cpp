@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageLayoutTest,
                                          LayoutCase{"LeadingCountsAndPartLinesDoNot", 30, 5, 100, 5,
                                                     Joined(Joined(FullPage(1, 1, 2, 35), FullPage(2, 3, 2, 35)),
                                                            {{3, 0, 0, "line 5"}})}),
-                         [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LayoutCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PrintingTest, TheJobRunsBehindTheCaptionedDialogWithTheMainWindowDisabled) {
     UseDevice("Measured,measured,LPT1:");
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, MissingPrinterTest,
                                          DeviceCase{"NoPortAfterTheComma", "Printer,text,"},
                                          DeviceCase{"NoDriver", "Printer,,out.txt"},
                                          DeviceCase{"NoDevice", ",measured,LPT1:"}, DeviceCase{"NoDeviceKey", nullptr}),
-                         [](const testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DeviceCase>& test) { return std::string(test.param.name); });
 
 // With no device at all the desktop's print dialog picks the printer, and the profile keeps it.
 TEST_F(PrintingTest, WithNoPrinterSetUpThePickedPrinterPrintsAndIsKeptForTheNextPrint) {
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChoiceCase{"Cancelled", std::nullopt, 1, 0},
                     ChoiceCase{"TooLongForTheProfile", PrinterChoice{"PDF", "measured", std::string(80, 'p')}, 0, 3},
                     ChoiceCase{"ACommaInThePort", PrinterChoice{"PDF", "measured", "a,b.pdf"}, 0, 3}),
-    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ChoiceCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PrintingTest, AProfileNamingAPrinterBadlyDoesNotOpenTheDialog) {
     UseDevice("Printer,measured");
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"AFileThatCannotBeWritten", "Printer,text,missing/out.txt", 1,
                                 "Could not print buffer.\nmissing/out.txt: No such file or "
                                 "directory"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FailureCase>& test) { return std::string(test.param.name); });
 
 TEST_F(PrintingTest, APageTooShortForOneLineIsAFailureAndStartsNoJob) {
     UseDevice("Measured,measured,LPT1:");
@@ -389,5 +389,5 @@ TEST_P(ModalPrintingTest, EachWindowGetsBackTheStateItHadSoTheDialogStaysModal) 
 INSTANTIATE_TEST_SUITE_P(Endings, ModalPrintingTest,
                          testing::Values(ModalCase{"Printed", false, false}, ModalCase{"Failed", true, false},
                                          ModalCase{"Cancelled", false, true}),
-                         [](const testing::TestParamInfo<ModalCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ModalCase>& test) { return std::string(test.param.name); });
 }  // namespace

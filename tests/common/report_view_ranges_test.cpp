@@ -56,7 +56,7 @@ TEST_P(ScrollRangeTest, RangesFollowTheTableAndPositionsStayWithinThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReportView, ScrollRangeTest, testing::ValuesIn(kRangeCases),
-                         [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RangeCase>& test) { return std::string(test.param.name); });
 
 // A week graph narrower than the window used to get a negative range that the next size change
 // took the position to, moving the graph right by whole columns.

@@ -59,7 +59,7 @@ TEST_P(ScrollRequestTest, EachRequestMovesByItsStepWithinTheRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReportView, ScrollRequestTest, testing::ValuesIn(kScrollCases),
-                         [](const testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ScrollCase>& test) { return std::string(test.param.name); });
 
 TEST_F(ReportViewTest, AShortWindowStillPagesByOneLine) {
     // 10 pixels hold no whole line; a page is still one line each way.

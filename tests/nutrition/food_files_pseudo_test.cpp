@@ -58,8 +58,8 @@ TEST_P(PseudoCategoryTest, AFileOfMoreThan200FoodsListsTheFirst200) {
 INSTANTIATE_TEST_SUITE_P(Files, PseudoCategoryTest,
                          testing::Values(PseudoCategory{kRecipes, "recifood.dbs", "00700", "RECI"},
                                          PseudoCategory{kAdditionalFoods, "newfoods.dbs", "99999", "USER"}),
-                         [](const testing::TestParamInfo<PseudoCategory>& info) {
-                             return info.param.category == kRecipes ? "Recipes" : "AdditionalFoods";
+                         [](const testing::TestParamInfo<PseudoCategory>& test) {
+                             return test.param.category == kRecipes ? "Recipes" : "AdditionalFoods";
                          });
 
 TEST_F(FoodFilesTest, EachPseudoCategoryReadsOnlyItsOwnFile) {

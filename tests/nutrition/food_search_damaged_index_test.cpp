@@ -49,5 +49,5 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedEntryCase{"PastTheTable",
                                      [](std::vector<std::int32_t>& starts) { starts[kBreads] = 1 << 20; }},
                     DamagedEntryCase{"CutShort", [](std::vector<std::int32_t>& starts) { starts.resize(10); }}),
-    [](const testing::TestParamInfo<DamagedEntryCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<DamagedEntryCase>& test) { return std::string(test.param.label); });
 }  // namespace

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{"SodiumHighToLow", kSodium, kSortHighToLow, Reversed(kBySodium)},
                     SortCase{"AlphabeticalLowToHigh", kSortAlphabetical, kSortLowToHigh, kByName},
                     SortCase{"AlphabeticalHighToLow", kSortAlphabetical, kSortHighToLow, Reversed(kByName)}),
-    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<SortCase>& test) { return std::string(test.param.label); });
 
 TEST_F(CategorySortTest, AnEmptyRunEmptiesTheList) {
     EXPECT_EQ(SortFoods(0, kCalories, kSortLowToHigh), 0);

@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, DamagedRecord,
                          testing::Values(DamagedCase{"in range", 3, 3}, DamagedCase{"the most", 89, 89},
                                          DamagedCase{"past the table", 90, 89}, DamagedCase{"huge", 30000, 89},
                                          DamagedCase{"negative", 0xfffe, 0}),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
+                         [](const auto& test) {
+                             std::string name = test.param.what;
                              for (char& c : name) c = c == ' ' ? '_' : c;
                              return name;
                          });

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Focus, EnterKeyTest,
                                          EnterCase{"TheEndButton", 103, "command 103 0"},
                                          EnterCase{"ACheckBox", 106, "command 107 0"},
                                          EnterCase{"TheDefaultButton", 107, "command 107 0"}),
-                         [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<EnterCase>& test) { return test.param.name; });
 
 TEST_F(CoreDialogTest, QuitInsideAModalLoopEndsTheDialogAndIsPostedAgain) {
     Then([] { POSTED(PostClick(Control(104))); });

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, SettledFileChanged,
                                                         SetModified("scratch", 1000);
                                                         std::filesystem::rename("scratch", "foods");
                                                     }}),
-                         [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.label); });
+                         [](const testing::TestParamInfo<ChangeCase>& test) { return std::string(test.param.label); });
 
 // Its times could not tell a same-size change made within their tick: it is read every time.
 TEST_F(FileViewTest, AFileChangedMomentsAgoIsMappedAgainThoughItsTimesLookTheSame) {

@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"a huge value is no value", "[windows]\ndevice=" + kHugeLine + "\n", "windows", "device", "FALLBACK"},
         IniCase{"binary bytes", "\0\xff[win\0dows]\n\0device=\x80\n"s, "windows", "device", "FALLBACK"},
         IniCase{"empty file", "", "windows", "device", "FALLBACK"}),
-    [](const auto& info) {
+    [](const auto& test) {
         std::string name;
-        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (char c : std::string(test.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
 

@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"pixels inside the file header", kPixelOffsetField, 4, 4},
                     Damage{"more colours than 4 bits hold", kColoursUsedField, 17, 4},
                     Damage{"colour table past the end", kColoursUsedField, 16, 4}),
-    [](const testing::TestParamInfo<Damage>& info) {
-        std::string name = info.param.what;
+    [](const testing::TestParamInfo<Damage>& test) {
+        std::string name = test.param.what;
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         }

@@ -162,6 +162,6 @@ const StepFault kStepFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, RewriteFaultTest, ::testing::ValuesIn(kStepFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -121,9 +121,9 @@ TEST_P(RewriteCrashTest, TheDatabaseIsOldOrNewAndWhole) {
 INSTANTIATE_TEST_SUITE_P(EveryMoment, RewriteCrashTest,
                          ::testing::Combine(::testing::ValuesIn(kCrashPoints),
                                             ::testing::Values(Death::Exit, Death::Kill)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Death::Kill ? "Killed" : "Exited");
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param) == Death::Kill ? "Killed" : "Exited");
                          });
 
 class RewriteLockTest : public ::testing::Test {

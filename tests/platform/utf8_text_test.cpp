@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "a",
                             "\xC3"
                             "a"}),
-    [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<CutCase>& test) { return std::string(test.param.what); });
 
 TEST(Utf8Text, ControlCharactersAreFoundButLettersBeyondAsciiAreNot) {
     const std::vector<std::string> controlled = {"a\tb",     "line\r", "line\n", std::string("nul\0x", 5),

@@ -123,6 +123,6 @@ TEST_P(PlannerDialogs, EveryDialogFitsTheScreenAndScrollsWhatDoesNot) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, PlannerDialogs,
                          testing::Values(Program{"Planner", QuorvinResources}, Program{"Installer", InstallResources}),
-                         [](const testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Program>& test) { return std::string(test.param.name); });
 
 }  // namespace

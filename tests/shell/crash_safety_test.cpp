@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -87,13 +88,15 @@ TEST_P(CrashSafety, AKillAtEverySystemCallOfASaveLeavesEveryDatabaseOldOrNewAndW
     Files before, after;
     std::vector<SystemCall> calls;
     {
+        // The trace beside the save's folder, in one of its own: runs at once never share it.
+        WorkingDirectory traceFolder;
+        const std::string trace = (std::filesystem::current_path() / "save.trace").string();
         WorkingDirectory reference;
         WriteOldFiles();
         before = ReadDatabases();
-        ASSERT_EQ(RunShell("strace -o ../" + kind + ".trace " + save), 0);
+        ASSERT_EQ(RunShell("strace -o " + trace + " " + save), 0);
         after = ReadDatabases();
-        calls = SaveCalls("../" + kind + ".trace");
-        std::remove(("../" + kind + ".trace").c_str());
+        calls = SaveCalls(trace);
     }
     ASSERT_TRUE(before != after) << "the save changes something";
     ASSERT_GT(calls.size(), 10u) << "the trace holds the save";
@@ -131,5 +134,5 @@ TEST_P(CrashSafety, AKillAtEverySystemCallOfASaveLeavesEveryDatabaseOldOrNewAndW
 INSTANTIATE_TEST_SUITE_P(Saves, CrashSafety,
                          testing::Values("user", "delete", "rdas", "options", "plan", "plandelete", "day", "recipe",
                                          "newfood"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& test) { return std::string(test.param); });
 }  // namespace

@@ -39,5 +39,5 @@ INSTANTIATE_TEST_SUITE_P(Names, NameDialogTest,
                                          NameDialogCase{"NEWNAME_FOOD", FOODNEWNAMEDIALOGPROC, 339, "food"},
                                          NameDialogCase{"RECIPE_NEWNAME", RECIPENEWNAMEDIALOGPROC, kRecipeNameField,
                                                         "recipe"}),
-                         [](const auto& info) { return std::string(info.param.kind); });
+                         [](const auto& test) { return std::string(test.param.kind); });
 }  // namespace

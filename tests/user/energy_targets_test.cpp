@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntakeCase{"age_14_and_a_half_by_weight", {CategoryMale, ActivitySedentary, 60, 14.5f}, 0.021f, 960},
         IntakeCase{"child_resting_rate_still_wins", {CategoryMale, ActivitySedentary, 100, 2}, 0.021f, 1374},
         IntakeCase{"no_user_marker_age", {CategoryMale, ActivityLight, 40, -1}, 0.021f, 1100}),
-    [](const testing::TestParamInfo<IntakeCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<IntakeCase>& test) { return std::string(test.param.what); });
 
 class IdealWeightRangeTest : public testing::Test {
 protected:

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Weight change goal must be between -9 and +9 pounds/week."},
                     OutOfRangeCase{"NegativeGoal", false, "type 820 \"-9.5\"\n",
                                    "Weight change goal must be between -9 and +9 pounds/week."}),
-    [](const testing::TestParamInfo<OutOfRangeCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<OutOfRangeCase>& test) { return std::string(test.param.what); });
 
 TEST_F(WeightGoalsDialog, AHugeTypedGoalIsLimitedLikeAnyOtherWhileAutocalcIsOn) {
     EXPECT_TRUE(Runs("type 820 \"9e99\"\nkey enter\nexpect text 820 \"+9.0\"\nexpect text 821 \"7650\"\n"

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
             "expenditure_drop_keeps_intake_at_least_zero", Goals(100, 4600, -9), {-9.0, 100, 4400}, 0, 4400, -9.0f},
         // nothing
         RecalculationCase{"nothing_changed", Goals(2000, 2500, -1), {-1.0, 2000, 2500}, 2000, 2500, -1.0f}),
-    [](const testing::TestParamInfo<RecalculationCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<RecalculationCase>& test) { return std::string(test.param.what); });
 
 TEST(WeightGoalsAgree, WhenTheDailyDifferenceMakesTheGoalExactly) {
     EXPECT_TRUE(GoalsAgree(Goals(2000, 2500, -1)));

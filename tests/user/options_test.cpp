@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Files, UnusableOptionsFile,
                                          BadFile{"unknown RDA system", "\x00\x80\x3b\x45\x2b\x00\x13\x00"s},
                                          BadFile{"RDA system below 12", "\x00\x80\x3b\x45\x2b\x00\x0b\x00"s},
                                          BadFile{"text", "hello world"s}),
-                         [](const testing::TestParamInfo<BadFile>& info) {
-                             std::string name = info.param.what;
+                         [](const testing::TestParamInfo<BadFile>& test) {
+                             std::string name = test.param.what;
                              for (char& c : name) {
                                  if (c == ' ') c = '_';
                              }

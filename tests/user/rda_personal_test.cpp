@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Systems, PersonalRdaDefault,
                                          Defaulting{14, "Canadian RDAS", 62}, Defaulting{15, "W.H.O. RDAS", 72},
                                          Defaulting{16, "Australian RDAS", 79}, Defaulting{17, "British RDAS", 89},
                                          Defaulting{18, "N.A.S. RDAS", 44}),
-                         [](const testing::TestParamInfo<Defaulting>& info) {
-                             return "default" + std::to_string(info.param.defaultSystem);
+                         [](const testing::TestParamInfo<Defaulting>& test) {
+                             return "default" + std::to_string(test.param.defaultSystem);
                          });
 
 TEST_F(PersonalRdaTest, WithoutAnOwnerTheDefaultIsLoadedSilently) {

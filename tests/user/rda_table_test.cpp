@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, RdaDamagedLine,
                                          DamagedLine{"blanks_and_signs", "odd, 7,-2,+3e1,4 g\n", {7, -2, 30, 4}},
                                          DamagedLine{"carriage_return", "crlf,1,2,3\r\n", {1, 2, 3, 0}},
                                          DamagedLine{"zero_byte", "nul,1,2\0,9,9\n"s, {1, 2, 0, 0}}),
-                         [](const testing::TestParamInfo<DamagedLine>& info) { return std::string(info.param.what); });
+                         [](const testing::TestParamInfo<DamagedLine>& test) { return std::string(test.param.what); });
 
 TEST_F(RdaTableTest, TheLastLineNeedsNoLineEnd) {
     WorkingDirectory::Write(kRdaTableFileName, MadeUpTable(38) + "last,5,6");
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Files, RdaShortFile,
                                          ShortFile{"ends_before_the_womens_line", 88, RdaBritish, CategoryFemale},
                                          ShortFile{"ends_before_the_increment", 66, RdaCanadian,
                                                    CategoryLactatingFirstHalf}),
-                         [](const testing::TestParamInfo<ShortFile>& info) { return std::string(info.param.what); });
+                         [](const testing::TestParamInfo<ShortFile>& test) { return std::string(test.param.what); });
 
 TEST_F(RdaTableTest, AFileEndingOnTheLineSoughtIsEnough) {
     WorkingDirectory::Write(kRdaTableFileName, MadeUpTable(66));

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionsRun{"SavedWithAUserOpen",
                                kOpenAdult + "command 98\nclick 18\ntype 802 \"1001\"\nclick 420\n"s,
                                "\x00\x40\x7a\x44\x2b\x00\x12\x00"s}),
-    [](const testing::TestParamInfo<OptionsRun>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<OptionsRun>& test) { return std::string(test.param.what); });
 
 // The old file stands when the new one cannot be written; the choices still apply for the run.
 TEST(SystemOptionsFile, AFailedSaveSaysWhyKeepsTheFileAndTheDialog) {

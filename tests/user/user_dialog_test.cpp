@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptanceCase{"factor 99", With(&Entries::factor, "99"), nullptr},
         AcceptanceCase{"factor 100", With(&Entries::factor, "100"), kFactorRange},
         AcceptanceCase{"factor fraction", With(&Entries::factor, "1.9"), nullptr}),
-    [](const testing::TestParamInfo<AcceptanceCase>& info) {
-        std::string name = info.param.what;
+    [](const testing::TestParamInfo<AcceptanceCase>& test) {
+        std::string name = test.param.what;
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         }

@@ -1,15 +1,25 @@
-# Regenerates the pictures into WORK_DIR and fails unless they equal the committed ones in
-# COMMITTED_DIR byte for byte.
-#   cmake -DPYTHON=python3 -DGENERATOR=make_artwork.py -DCOMMITTED_DIR=src/resources -DWORK_DIR=dir -P check_artwork.cmake
+# Regenerates the pictures into WORK_DIR and fails unless they equal the committed ones byte for
+# byte: the planner's in COMMITTED_DIR, the desktop icons in ICON_DIR.
+#   cmake -DPYTHON=python3 -DGENERATOR=make_artwork.py -DCOMMITTED_DIR=src/resources -DICON_DIR=packaging/icons
+#         -DWORK_DIR=dir -P check_artwork.cmake
 file(MAKE_DIRECTORY ${WORK_DIR})
-execute_process(COMMAND ${PYTHON} ${GENERATOR} ${WORK_DIR} RESULT_VARIABLE status)
+execute_process(COMMAND ${PYTHON} ${GENERATOR} ${WORK_DIR} --desktop-icons ${WORK_DIR}/icons RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed: ${status}")
 endif()
-foreach(name quorvin.bmp quorvin.ico)
+file(GLOB icons RELATIVE ${WORK_DIR}/icons ${WORK_DIR}/icons/*.png)
+set(pictures quorvin.bmp quorvin.ico)
+foreach(name ${icons})
+  list(APPEND pictures icons/${name})
+endforeach()
+foreach(name ${pictures})
+  string(REGEX REPLACE "^icons/" "${ICON_DIR}/" committed_path ${name})
+  if(committed_path STREQUAL name)
+    set(committed_path ${COMMITTED_DIR}/${name})
+  endif()
   file(SHA256 ${WORK_DIR}/${name} generated)
-  file(SHA256 ${COMMITTED_DIR}/${name} committed)
+  file(SHA256 ${committed_path} committed)
   if(NOT generated STREQUAL committed)
-    message(FATAL_ERROR "${name} differs from what ${GENERATOR} draws: run it again and commit the result.")
+    message(FATAL_ERROR "${committed_path} differs from what ${GENERATOR} draws: run it again and commit the result.")
   endif()
 endforeach()

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws the planner's title picture and icon (16-colour BMP and ICO).
 
-    make_artwork.py OUTPUT_DIR [--preview DIR]
+    make_artwork.py OUTPUT_DIR [--preview DIR] [--desktop-icons DIR]
 
-writes quorvin.bmp and quorvin.ico into OUTPUT_DIR (src/resources) and, with --preview,
-enlarged PNG copies into DIR for looking at them.
+writes quorvin.bmp and quorvin.ico into OUTPUT_DIR (src/resources); with --preview, enlarged PNG
+copies into DIR for looking at them; with --desktop-icons, the icon drawn at the sizes desktops
+ask for into DIR (packaging/icons) as quorvin-SIZE.png.
 """
 
 import argparse
@@ -60,6 +61,7 @@ GLYPHS = {
     "6": ["..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."],
 }
 GLYPH_WIDTH = 5
+DESKTOP_ICON_SIZES = (48, 64, 128, 256)
 
 
 class Canvas:
@@ -171,13 +173,16 @@ def title_picture():
     return canvas
 
 
-def icon():
-    canvas = Canvas(32, 32, PALE_GREEN)
-    canvas.fill_rect(0, 0, 32, 1, DEEP_GREEN)
-    canvas.fill_rect(0, 31, 32, 32, DEEP_GREEN)
-    canvas.fill_rect(0, 0, 1, 32, DEEP_GREEN)
-    canvas.fill_rect(31, 0, 32, 32, DEEP_GREEN)
-    draw_apple(canvas, 16, 18.5, 23)
+def icon(size=32):
+    """The program icon drawn at `size` pixels square; 32 is the planner's own."""
+    scale = size / 32
+    border = max(1, size // 32)
+    canvas = Canvas(size, size, PALE_GREEN)
+    canvas.fill_rect(0, 0, size, border, DEEP_GREEN)
+    canvas.fill_rect(0, size - border, size, size, DEEP_GREEN)
+    canvas.fill_rect(0, 0, border, size, DEEP_GREEN)
+    canvas.fill_rect(size - border, 0, size, size, DEEP_GREEN)
+    draw_apple(canvas, 16 * scale, 18.5 * scale, 23 * scale)
     return canvas
 
 
@@ -236,6 +241,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("output_dir")
     parser.add_argument("--preview", metavar="DIR", help="also write enlarged PNG copies here")
+    parser.add_argument("--desktop-icons", metavar="DIR", help="also write the desktop icons here")
     args = parser.parse_args()
     title, program_icon = title_picture(), icon()
     with open(os.path.join(args.output_dir, "quorvin.bmp"), "wb") as out:
@@ -248,6 +254,11 @@ def main():
             out.write(png_bytes(title, 3))
         with open(os.path.join(args.preview, "quorvin-icon.png"), "wb") as out:
             out.write(png_bytes(program_icon, 8))
+    if args.desktop_icons:
+        os.makedirs(args.desktop_icons, exist_ok=True)
+        for size in DESKTOP_ICON_SIZES:
+            with open(os.path.join(args.desktop_icons, f"quorvin-{size}.png"), "wb") as out:
+                out.write(png_bytes(icon(size), 1))
 
 
 if __name__ == "__main__":

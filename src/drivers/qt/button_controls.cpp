@@ -43,9 +43,9 @@ ButtonControl::ButtonControl(const WindowState& state, QWidget* parent, InputTra
         button_->setAutoFillBackground(true);
     }
     QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
-        if (const WindowState* state = model()) {
+        if (const WindowState* current = model()) {
             QSignalBlocker blocker(button_);
-            button_->setChecked(state->check != 0);
+            button_->setChecked(current->check != 0);
         }
         post(PostClick(handle()));
     });

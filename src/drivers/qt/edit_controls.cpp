@@ -46,9 +46,9 @@ LineEditControl::LineEditControl(const WindowState& state, QWidget* parent, Inpu
     edit_->setFrame(true);
     KeepDisabledTextReadable(edit_);
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this](const QString& text) {
-        const WindowState* state = model();
+        const WindowState* current = model();
         std::string typed = ToStdString(text);
-        if (state && state->text != typed) {
+        if (current && current->text != typed) {
             post(PostTyping(handle(), typed));
         }
     });
@@ -71,9 +71,9 @@ MultiLineEditControl::MultiLineEditControl(const WindowState& state, QWidget* pa
     adopt(edit_);
     edit_->setReadOnly(state.style & ES_READONLY);
     QObject::connect(edit_, &QPlainTextEdit::textChanged, edit_, [this] {
-        const WindowState* state = model();
+        const WindowState* current = model();
         std::string typed = ToModelLines(edit_->toPlainText());
-        if (state && state->text != typed) {
+        if (current && current->text != typed) {
             post(PostTyping(handle(), typed));
         }
     });

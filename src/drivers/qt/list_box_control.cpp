@@ -79,8 +79,8 @@ private:
 
 ListBoxControl::ListBoxControl(const WindowState& state, QWidget* parent, InputTracker& input)
     : Control(state.handle, input), list_(new CaretListWidget(parent, [this] {
-          if (const WindowState* state = model()) {
-              showCaret(*state);
+          if (const WindowState* current = model()) {
+              showCaret(*current);
           }
       })) {
     adopt(list_);
@@ -88,9 +88,9 @@ ListBoxControl::ListBoxControl(const WindowState& state, QWidget* parent, InputT
     list_->setSelectionMode(SelectionModeOf(state.style));
     list_->setUniformItemSizes(true);
     QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
-        const WindowState* state = model();
+        const WindowState* current = model();
         std::vector<int> rows = selectedRows();
-        if (state && rows != selectedRows(*state)) {
+        if (current && rows != selectedRows(*current)) {
             post(PostSelection(handle(), rows));
         }
     });

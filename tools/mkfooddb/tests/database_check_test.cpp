@@ -98,6 +98,6 @@ INSTANTIATE_TEST_SUITE_P(
                              "dietfood.dat line 3: name is not after"},
                       Damage{"FoodInTwoRuns", [](FoodDatabase& d) { SetNumber(d.categoryTable, RunStart(d, 16), 0); },
                              "is already listed in category"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

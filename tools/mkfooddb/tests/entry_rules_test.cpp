@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntry{"ShortTag", [](fooddb::FoodEntry& e) { e.tag = "IFC"; }, "is not 4 letters"},
         BadEntry{"ProfessionalInOrdinaryCategory", [](fooddb::FoodEntry& e) { e.tag = "IFCA"; }, "professional-only"},
         BadEntry{"OrdinaryInProfessionalCategory", [](fooddb::FoodEntry& e) { e.category = 38; }, "professional-only"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST(CategoryFromName, KnowsTheIndexedCategoriesOnly) {
     EXPECT_EQ(fooddb::CategoryFromName("Alcohol", "x"), 0);
