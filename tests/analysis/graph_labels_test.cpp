@@ -81,5 +81,5 @@ TEST_P(GraphLabelTest, TheLabelIsDrawnInsideItsColumnInTheGraphFontOrASmallerOne
 }
 
 INSTANTIATE_TEST_SUITE_P(GraphLabels, GraphLabelTest, testing::ValuesIn(kLabelCases),
-                         [](const testing::TestParamInfo<LabelCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LabelCase>& test) { return std::string(test.param.name); });
 }  // namespace

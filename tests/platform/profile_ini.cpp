@@ -211,9 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"a section of its own",
                                 "[ports]\nLPT1:=", "[ports]\nLPT1:=\n\n[windows]\ndevice=New,pdf,new.pdf\n"},
                       WriteCase{"no file yet", std::nullopt, "[windows]\ndevice=New,pdf,new.pdf\n"}),
-    [](const auto& info) {
+    [](const auto& test) {
         std::string name;
-        for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (char c : std::string(test.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
 

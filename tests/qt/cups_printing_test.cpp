@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Queues, CupsPaperTest,
                                            PaperCase{"Letter", "na_letter_8.5x11in", 215.9, 279.4},
                                            PaperCase{"Legal", "na_legal_8.5x14in", 215.9, 355.6},
                                            PaperCase{"NoneNamed", nullptr, 0, 0}),
-                         [](const ::testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PaperCase>& test) { return std::string(test.param.name); });
 
 // The planner reads the device line into 80 characters.
 TEST_F(CupsPrinting, ALongDefaultQueueNameStillFindsTheQueue) {
