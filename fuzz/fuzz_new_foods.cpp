@@ -13,7 +13,7 @@
 #include "nutrition/food_line_reader.h"
 #include "nutrition/food_record.h"
 #include "platform/files.h"
-#include "platform/rewrite.h"
+#include "common/rewrite.h"
 
 namespace {
 std::string FirstName() {

@@ -8,7 +8,7 @@
 #include "file_input.h"
 #include "fuzz_check.h"
 #include "platform/files.h"
-#include "platform/rewrite.h"
+#include "common/rewrite.h"
 #include "recipes/recipe_file.h"
 #include "recipes/recipe_table.h"
 

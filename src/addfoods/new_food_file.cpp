@@ -7,6 +7,7 @@
 #include "addfoods/new_food.h"
 #include "common/error_box.h"
 #include "common/save_failure.h"
+#include "common/status.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"
@@ -47,35 +48,22 @@ void TakeValues(std::string_view line) {
     }
 }
 
+RecordFile NewFoodFile() { return RecordFile(kNewFoodFileName, kFoodLineFormat); }
+
 int Refuse(std::string_view message) {
     ShowError(message);
     return kStatusFailed;
 }
 }  // namespace
 
-bool NewFoodNameIsFree(std::string_view name) {
-    std::FILE* file = OpenStream(kNewFoodFileName, "rt");
-    if (file == nullptr) return true;
-    const std::string wanted = UpperCase(Sanitised(name));
-    FoodLineReader lines(file);
-    bool free = true;
-    for (std::optional<std::string_view> line = lines.next(); line && free; line = lines.next()) {
-        free = ParseFoodName(*line) != wanted;
-    }
-    std::fclose(file);
-    return free;
-}
+bool NewFoodNameIsFree(std::string_view name) { return !NewFoodFile().find(UpperCase(Sanitised(name))); }
 
 int Open_NewFood(std::string_view name) {
-    std::FILE* file = OpenStream(kNewFoodFileName, "rt");
-    if (file == nullptr) return Refuse(kNoNewFoodsMessage);
+    if (!FileExists(kNewFoodFileName)) return Refuse(kNoNewFoodsMessage);
     ClearNewFood();
-    FoodLineReader lines(file);
-    std::optional<std::string_view> line = lines.next();
-    while (line && ParseFoodName(*line) != name) line = lines.next();
-    const std::string found = line ? std::string(*line) : std::string();
-    std::fclose(file);
-    if (found.empty()) return kStatusFailed;
+    const std::optional<std::string> line = NewFoodFile().find(name);
+    if (!line) return kStatusFailed;
+    const std::string found(CutAtNul(*line));
     CopyInto(gNewFood.name, ParseFoodName(found));
     if (found.size() < kShortestRecord) return Refuse("Empty wholeString in Open_NewFood()");
     CopyInto(gNewFood.servingSize, ServingSizeField(found));

@@ -5,7 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/rewrite.h"
+#include "common/record_file.h"
+
+// recifood.dbs and newfoods.dbs as the record file reads them: a record is a line as every reader
+// takes it, named by its food name.
+extern const RecordFormat kFoodLineFormat;
 
 // ",%1.0f" above 99 or whole, ",%2.1f" above 9, ",%2.2f" otherwise, without the comma.
 std::string StoredFoodValue(float value);

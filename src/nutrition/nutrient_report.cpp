@@ -8,6 +8,7 @@
 #include "common/error_box.h"
 #include "common/nutrient_table.h"
 #include "common/report.h"
+#include "common/status.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_record.h"
 #include "nutrition/nutrient_line.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/record_file.h"
 #include "plans/plan_table.h"
 
 constexpr const char* kMealPlanFileName = "mealplan.dbs";
@@ -15,6 +16,8 @@ constexpr const char* kDayExercisePlanName = "1 DAY EXERCISE PLAN";
 
 // mealplan.dbs for the week meal plan, exerplan.dbs for any other kind.
 const char* WeekPlanFileName();
+// The week plans of gPlanKind's file.
+RecordFile WeekPlanFile();
 // daymeal.dat for the day meal plan, dayexer.dat for any other kind.
 const char* DayPlanFileName();
 

@@ -5,7 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/record_file.h"
+#include "recipes/recipe_record.h"
+
 constexpr const char* kRecipeFileName = "recipe.dbs";
+inline constexpr RecordFile kRecipeFile{kRecipeFileName, kRecipeFormat};
 
 // 1 when no stored recipe has the name as it would be stored (sanitised), whatever the case; 0
 // otherwise. gRecipe is not touched.

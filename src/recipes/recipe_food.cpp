@@ -5,6 +5,7 @@
 
 #include "common/error_box.h"
 #include "common/save_failure.h"
+#include "common/status.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"

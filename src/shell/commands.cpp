@@ -10,7 +10,7 @@
 #include "common/report_view.h"
 #include "nutrition/food_search_dialog.h"
 #include "plans/plan_commands.h"
-#include "platform/rewrite.h"
+#include "common/rewrite.h"
 #include "platform/windows.h"
 #include "recipes/recipe_commands.h"
 #include "shell/title_picture.h"

@@ -1,6 +1,7 @@
 // newfoods.dbs: a person's own foods written, found again, opened, changed and deleted, byte for
 // byte, and damaged files.
 #include "addfoods/new_food_file.h"
+#include "common/status.h"
 
 #include <gtest/gtest.h>
 

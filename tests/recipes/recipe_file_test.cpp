@@ -1,6 +1,7 @@
 // recipe.dbs and the recipes' food lines in recifood.dbs: records byte for byte, saving, opening,
 // deleting, the mixture's values, damaged files and failed rewrites.
 #include "recipes/recipe_file.h"
+#include "common/status.h"
 
 #include <gtest/gtest.h>
 
