@@ -93,7 +93,7 @@ int SaveNewFood() {
     const std::string line = NewFoodLine();
     // Values a damaged file held can be too long to be written back as one line.
     if (line.size() > kFoodLineMax) {
-        MessageBox(HWND(), kValueRangeMessage, "Quorvin INPUT ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        ShowInputError(kValueRangeMessage);
         return kStatusFailed;
     }
     CopyInto(gFoodString, line);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "platform/utf8_text.h"
 #include "platform/windows.h"
@@ -16,6 +17,6 @@ bool RefusedForControlCharacters(HWND dialog, std::string_view name, std::string
     if (!HasControlCharacter(name)) return false;
     const std::string message =
         "A " + std::string(kind) + " name cannot hold tabs, line breaks or other control characters.";
-    MessageBox(dialog, message, "Quorvin INPUT ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    ShowInputError(message, dialog);
     return true;
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/error_box.h"
 #include "common/main_window.h"
 #include "common/print_modality.h"
+#include "common/record_bytes.h"
 #include "common/report.h"
 #include "platform/windows.h"
 
@@ -17,7 +19,6 @@ constexpr const char* kPrintDialogName = "PRINTDLGBOX";
 constexpr const char* kPrintDialogCaption = "Printing...";
 constexpr const char* kDocumentName = "Quorvin";
 constexpr const char* kPrintFailedText = "Could not print buffer.";
-constexpr const char* kErrorCaption = "Quorvin ERROR";
 
 struct PageLayout {
     int lineHeight = 0;
@@ -48,10 +49,7 @@ std::string NextPart(std::string_view& rest) {
 }
 
 // A line whose terminator was overwritten still prints no more than a line holds.
-std::string_view StoredLine(int index) {
-    const char* line = gReport.lines[index];
-    return std::string_view(line, strnlen(line, kReportLineSize - 1));
-}
+std::string_view StoredLine(int index) { return StoredText(gReport.lines[index]); }
 
 bool PrintPage(HDC printer, const PageLayout& layout, int page) {
     if (StartPage(printer) <= 0) {
@@ -119,7 +117,7 @@ int PrintBuffer(HWND window) {
         SetFocus(window);
     }
     if (failed || cancelled) {
-        MessageBox(gMainWindow, kPrintFailedText, kErrorCaption, MB_OK | MB_ICONEXCLAMATION);
+        ShowError(kPrintFailedText, gMainWindow, MB_ICONEXCLAMATION);
     }
     // Deleting the context discards a job a failure left open.
     DeleteDC(printer);

@@ -16,7 +16,7 @@ std::string_view StoredText(const char (&field)[N]) {
 }
 
 // The same for a field cut out of a record's bytes: at most field.size() - 1 characters.
-inline std::string_view StoredText(std::string_view field) {
+inline std::string_view StoredFieldText(std::string_view field) {
     return field.empty() ? field : field.substr(0, strnlen(field.data(), field.size() - 1));
 }
 
@@ -34,7 +34,7 @@ bool WriteRecordBytes(std::FILE* file, const std::array<unsigned char, N>& bytes
 // The name a record starts with, as StoredText reads a field of nameSize bytes.
 template <std::size_t N>
 std::string_view StoredRecordName(const std::array<unsigned char, N>& bytes, std::size_t nameSize) {
-    return StoredText(std::string_view(reinterpret_cast<const char*>(bytes.data()), nameSize));
+    return StoredFieldText(std::string_view(reinterpret_cast<const char*>(bytes.data()), nameSize));
 }
 
 // A fixed-size record as the record file passes it, and back.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "common/error_box.h"
 #include "common/name_list_dialog.h"
 #include "plans/plan_files.h"
 #include "plans/plan_name_dialogs.h"
@@ -30,7 +31,7 @@ void FillPlanList(HWND dialog) {
     SetWindowRedraw(list, FALSE);
     for (const std::string& name : names) {
         if (ListBox_AddString(list, name) < 0) {
-            MessageBox(dialog, "Error filling PLAN LIST", "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+            ShowError("Error filling PLAN LIST", dialog);
             break;
         }
     }

@@ -15,7 +15,9 @@ static_assert(kAmountAt + kPlanRows * kPlanDays * kPlanAmountSize == kPlanRecord
 
 RecordRead NextPlan(std::FILE* file, std::string& bytes) { return ReadFixedRecord(file, bytes, kPlanRecordSize); }
 
-std::string NameOfPlan(std::string_view record) { return std::string(StoredText(record.substr(0, kPlanNameSize))); }
+std::string NameOfPlan(std::string_view record) {
+    return std::string(StoredFieldText(record.substr(0, kPlanNameSize)));
+}
 }  // namespace
 
 const RecordFormat kPlanFormat{NextPlan, NameOfPlan};

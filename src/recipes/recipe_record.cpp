@@ -53,7 +53,7 @@ std::string NameOfRecipe(std::string_view record) { return std::string(StoredRec
 const RecordFormat kRecipeFormat{NextRecipe, NameOfRecipe};
 
 std::string_view StoredRecipeName(std::string_view record) {
-    return StoredText(record.substr(kNameOffset, kRecipeNameSize));
+    return StoredFieldText(record.substr(kNameOffset, kRecipeNameSize));
 }
 
 std::string EncodeRecipe() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/dialog_fields.h"
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 #include "user/personal_rda_record.h"
@@ -46,8 +47,7 @@ bool SaveTypedTable(HWND dialog) {
     for (int field = kFirstField; field <= kLastField; ++field) {
         const double value = ReadNumberField(dialog, field, kTypedCharacters);
         if (!IsAllowance(value)) {
-            MessageBox(dialog, "Allowances must be between 0 and 9999 (empty, 0 or -1 for none).",
-                       "Quorvin INPUT ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+            ShowInputError("Allowances must be between 0 and 9999 (empty, 0 or -1 for none).", dialog);
             SetFocus(GetDlgItem(dialog, field));
             return false;
         }

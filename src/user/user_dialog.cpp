@@ -4,6 +4,7 @@
 
 #include "common/dialog_fields.h"
 #include "common/dialogs.h"
+#include "common/error_box.h"
 #include "common/printing.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
@@ -93,7 +94,7 @@ void ReadChoices(HWND dialog) {
 }
 
 bool Reject(HWND dialog, const char* message) {
-    MessageBox(dialog, message, "Quorvin INPUT ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    ShowInputError(message, dialog);
     return false;
 }
 

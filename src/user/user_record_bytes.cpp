@@ -26,7 +26,9 @@ std::int16_t Get16(const UserRecordBytes& bytes, int at) {
 
 RecordRead NextUser(std::FILE* file, std::string& bytes) { return ReadFixedRecord(file, bytes, kUserRecordSize); }
 
-std::string NameOfUser(std::string_view record) { return std::string(StoredText(record.substr(0, kUserNameSize))); }
+std::string NameOfUser(std::string_view record) {
+    return std::string(StoredFieldText(record.substr(0, kUserNameSize)));
+}
 }  // namespace
 
 const RecordFormat kUserFormat{NextUser, NameOfUser};

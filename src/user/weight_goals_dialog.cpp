@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/dialog_fields.h"
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 #include "user/energy_targets.h"
@@ -17,7 +18,6 @@ constexpr int kRestingText = 826;
 constexpr int kAutocalcBox = 827;
 constexpr int kOkButton = 190;
 constexpr int kCalorieFieldLimit = 4;
-constexpr const char* kInputErrorCaption = "Quorvin INPUT ERROR";
 
 // Only while the dialog is open.
 WeightGoals workingGoals;
@@ -25,9 +25,7 @@ bool autocalcOn = false;
 
 void ShowNumber(HWND dialog, int id, int value) { SetDlgItemText(dialog, id, FormatText("%d", value)); }
 
-void Warn(HWND dialog, const char* text) {
-    MessageBox(dialog, text, kInputErrorCaption, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
-}
+void Warn(HWND dialog, const char* text) { ShowInputError(text, dialog); }
 
 void Open(HWND dialog) {
     Edit_LimitText(GetDlgItem(dialog, kIntakeField), kCalorieFieldLimit);
