@@ -30,7 +30,7 @@ std::string FirstName() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteInputFile(kNewFoodFileName, data, size);
     const std::string name = FirstName();
-    NewFoodNameIsFree(name);
+    (void)NewFoodNameIsFree(name);  // run for its reading of a damaged file
     if (Open_NewFood(name) == 0 && SaveNewFood() == 0) {
         const std::string saved = gNewFood.name;
         Require(FoodStringView().size() <= kFoodLineMax, "the saved line fits a line");

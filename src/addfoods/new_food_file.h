@@ -8,7 +8,7 @@ constexpr const char* kNoNewFoodsMessage = "No new foods found on disk.";
 constexpr const char* kValueRangeMessage = "Values must be numbers from 0 to 99999.";
 
 // Whether no stored food has the name as it would be stored (sanitised, upper case).
-bool NewFoodNameIsFree(std::string_view name);
+[[nodiscard]] bool NewFoodNameIsFree(std::string_view name);
 // Loads the first food of that name (exactly) into gNewFood and gFoodValues; cleared when none.
 int Open_NewFood(std::string_view name);
 // Removes every food of that name (upper-cased) from the file.

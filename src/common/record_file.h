@@ -29,7 +29,7 @@ struct RecordFormat {
 };
 
 // The next `size` bytes: Whole, End at the end of the file, Unreadable for a part-record.
-RecordRead ReadFixedRecord(std::FILE* file, std::string& bytes, std::size_t size);
+[[nodiscard]] RecordRead ReadFixedRecord(std::FILE* file, std::string& bytes, std::size_t size);
 
 // Whether a save into a file that is not there creates it.
 enum class MissingFile { Created, Refused };

@@ -16,6 +16,6 @@ std::string StoredFoodValue(float value);
 
 // Rewrites `fileName` with every line named like `line` (line end included) replaced by it, or
 // with it appended when none is; a missing file is created.
-RewriteStatus StoreFoodLine(const char* fileName, std::string_view line);
+[[nodiscard]] RewriteStatus StoreFoodLine(const char* fileName, std::string_view line);
 // Rewrites `fileName` without the lines whose name is `name`.
-RewriteStatus RemoveFoodLines(const char* fileName, std::string_view name);
+[[nodiscard]] RewriteStatus RemoveFoodLines(const char* fileName, std::string_view name);

@@ -22,7 +22,7 @@ RecordFile WeekPlanFile();
 const char* DayPlanFileName();
 
 // 1 when no whole record of the file has that name (or there is no file), else 0.
-int PlanNameIsFree(const std::string& name);
+[[nodiscard]] int PlanNameIsFree(const std::string& name);
 // The record named `name` into gPlan, its exercise rates for the current user's weight; when
 // there is none, gPlan.name is left empty.
 int OpenPlan(const std::string& name);

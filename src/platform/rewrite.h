@@ -20,8 +20,9 @@ enum class RewriteStatus {
 // the old file or the new one, whole. Two processes never interleave: the second waits for the
 // first as long as the first's scratch file keeps changing, and answers Busy only when it stands
 // still for the lock wait.
-RewriteStatus RewriteFileByCopy(const std::string& fileName, const char* scratchName, bool createIfMissing,
-                                const std::function<bool(std::FILE* from, std::FILE* to)>& copy);
+[[nodiscard]] RewriteStatus RewriteFileByCopy(const std::string& fileName, const char* scratchName,
+                                              bool createIfMissing,
+                                              const std::function<bool(std::FILE* from, std::FILE* to)>& copy);
 
 // The system's error (errno) at the step where the last rewrite failed; 0 when it did not fail
 // or the system gave none.

@@ -13,7 +13,7 @@ inline constexpr RecordFile kRecipeFile{kRecipeFileName, kRecipeFormat};
 
 // 1 when no stored recipe has the name as it would be stored (sanitised), whatever the case; 0
 // otherwise. gRecipe is not touched.
-int RecipeNameIsFree(std::string_view name);
+[[nodiscard]] int RecipeNameIsFree(std::string_view name);
 // Clears gRecipe and loads the recipe of exactly that name; gRecipe.name is empty when none.
 int OpenRecipe(std::string_view name);
 // Stores gRecipe (its name sanitised first) in place of its namesake, or at the end.
