@@ -75,6 +75,19 @@ bool RecordFile::forEach(const std::function<bool(std::string_view record)>& tak
     return true;
 }
 
+bool RecordFile::readsToItsEnd() const {
+    std::FILE* file = OpenStream(fileName_, "rb");
+    if (file == nullptr) return false;
+    RecordStreamBuffer buffer;
+    buffer.attach(file);
+    std::string record;
+    RecordRead read;
+    while ((read = format_.next(file, record)) == RecordRead::Whole) {
+    }
+    std::fclose(file);
+    return read == RecordRead::End;
+}
+
 std::optional<std::string> RecordFile::find(std::string_view name) const {
     std::optional<std::string> found;
     forEach([&](std::string_view record) {

@@ -57,13 +57,12 @@ int SaveRecipe() {
 }
 
 int DeleteRecipe(std::string name) {
-    // The food line goes first: a recipe without its line is whole and saved again at will, a
-    // line without its recipe could never be deleted.
-    const RewriteStatus lineRemoved = RemoveFoodLines(kRecipeFoodFileName, UpperCase(name));
-    if (lineRemoved != RewriteStatus::Done && lineRemoved != RewriteStatus::SourceMissing) {
-        return ReportRewrite(lineRemoved, "");
-    }
+    // The recipe goes first: a food line left behind by a failure or a crash after it is dropped
+    // when recipes are next opened.
     const int removed = ReportRewrite(kRecipeFile.removeByName(name), "Error opening recipe database.");
     ClearRecipe();
-    return removed;
+    if (removed != 0) return removed;
+    const RewriteStatus lineRemoved = RemoveFoodLines(kRecipeFoodFileName, UpperCase(name));
+    if (lineRemoved != RewriteStatus::SourceMissing) ReportRewrite(lineRemoved, "");
+    return 0;
 }

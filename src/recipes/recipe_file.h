@@ -18,7 +18,8 @@ inline constexpr RecordFile kRecipeFile{kRecipeFileName, kRecipeFormat};
 int OpenRecipe(std::string_view name);
 // Stores gRecipe (its name sanitised first) in place of its namesake, or at the end.
 int SaveRecipe();
-// Removes the recipe's food line, then the recipe, then clears gRecipe.
+// Removes the recipe, clears gRecipe, then removes its food line (a failure there is shown, and
+// the recipe is gone all the same).
 int DeleteRecipe(std::string name);
 // Every stored recipe's name in file order, heads only; false when there is no file.
 bool ForEachRecipeName(const std::function<bool(std::string_view name)>& take);
