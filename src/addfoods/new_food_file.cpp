@@ -6,6 +6,8 @@
 
 #include "addfoods/new_food.h"
 #include "common/error_box.h"
+#include "common/record_baseline.h"
+#include "common/record_file.h"
 #include "common/save_failure.h"
 #include "common/status.h"
 #include "common/text_helpers.h"
@@ -16,6 +18,8 @@
 #include "platform/files.h"
 #include "platform/win_types.h"
 #include "platform/windows.h"
+
+RecordBaseline gOpenedNewFood;
 
 namespace {
 constexpr std::size_t kShortestRecord = 40;
@@ -58,11 +62,16 @@ int Refuse(std::string_view message) {
 
 bool NewFoodNameIsFree(std::string_view name) { return !NewFoodFile().find(UpperCase(Sanitised(name))); }
 
+bool NewFoodIsStored(std::string_view name) { return NewFoodFile().find(name).has_value(); }
+
+void NoteNewFoodNamed(std::string_view name) { gOpenedNewFood.take(NewFoodFile(), UpperCase(Sanitised(name))); }
+
 int Open_NewFood(std::string_view name) {
     if (!FileExists(kNewFoodFileName)) return Refuse(kNoNewFoodsMessage);
     ClearNewFood();
     const std::optional<std::string> line = NewFoodFile().find(name);
     if (!line) return kStatusFailed;
+    gOpenedNewFood.set(NewFoodFile(), name, *line);
     const std::string found(CutAtNul(*line));
     CopyInto(gNewFood.name, ParseFoodName(found));
     if (found.size() < kShortestRecord) return Refuse("Empty wholeString in Open_NewFood()");
@@ -96,7 +105,11 @@ int SaveNewFood() {
         ShowInputError(kValueRangeMessage);
         return kStatusFailed;
     }
+    const std::string name = ParseFoodName(line);
+    if (!gOpenedNewFood.allowsSave(NewFoodFile(), name)) return kStatusFailed;
     CopyInto(gFoodString, line);
     const RewriteStatus status = StoreFoodLine(kNewFoodFileName, line);
-    return ReportRewrite(status, "Error opening ADDITIONAL FOODS file.");
+    const int saved = ReportRewrite(status, "Error opening ADDITIONAL FOODS file.");
+    if (saved == 0) gOpenedNewFood.set(NewFoodFile(), name, line);
+    return saved;
 }

@@ -25,6 +25,7 @@ void TakeName(HWND dialog) {
         MessageBox(dialog, "Food name already exists.", name, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     } else {
         CopyInto(gNewFood.name, name);
+        NoteNewFoodNamed(name);
         EndDialog(dialog, IDOK);
         return;
     }

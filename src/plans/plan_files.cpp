@@ -3,6 +3,7 @@
 #include <span>
 
 #include "common/error_box.h"
+#include "common/record_baseline.h"
 #include "common/record_file.h"
 #include "common/save_failure.h"
 #include "common/status.h"
@@ -11,6 +12,8 @@
 #include "plans/exercise_list.h"
 #include "plans/plan_record_bytes.h"
 #include "platform/files.h"
+
+RecordBaseline gOpenedPlan;
 
 namespace {
 constexpr std::size_t kExerciseNameBlanks = 2;
@@ -53,6 +56,7 @@ int OpenPlan(const std::string& name) {
         gPlan.name[0] = '\0';
         return kStatusFailed;
     }
+    gOpenedPlan.set(WeekPlanFile(), name, last);
     if (gPlanKind == WeekExercisePlan) RefreshExerciseRates();
     return 0;
 }
@@ -61,8 +65,14 @@ int SavePlan() {
     SanitiseField(std::span<char>(gPlan.name, kPlanNameSize));
     PlanRecordBytes current;
     EncodePlan(gPlan, current);
-    return ReportWeekRewrite(WeekPlanFile().replaceOrAppend(StoredPlanName(current), RecordView(current)));
+    const RecordFile file = WeekPlanFile();
+    if (!gOpenedPlan.allowsSave(file, StoredPlanName(current))) return kStatusFailed;
+    const int saved = ReportWeekRewrite(file.replaceOrAppend(StoredPlanName(current), RecordView(current)));
+    if (saved == 0) gOpenedPlan.set(file, StoredPlanName(current), RecordView(current));
+    return saved;
 }
+
+void NotePlanNamed(const std::string& name) { gOpenedPlan.take(WeekPlanFile(), name); }
 
 int DeletePlan(const std::string& name) { return ReportWeekRewrite(WeekPlanFile().removeByName(name)); }
 

@@ -7,6 +7,7 @@
 #include "plans/plan_files.h"
 #include "plans/plan_name_dialogs.h"
 #include "plans/plan_record_bytes.h"
+#include "platform/files.h"
 #include "platform/windows.h"
 
 namespace {
@@ -48,7 +49,12 @@ void OpenSelected(HWND dialog) {
     HWND list = GetDlgItem(dialog, kPlanList);
     const int selected = ListBox_GetCurSel(list);
     if (selected >= 0) {
-        OpenPlan(ListBox_GetText(list, selected));
+        const std::string name = ListBox_GetText(list, selected);
+        if (FileExists(WeekPlanFileName()) && PlanNameIsFree(name) == 1) {
+            DropVanishedEntry(dialog, kPlanList, selected, name);
+            return;
+        }
+        OpenPlan(name);
     }
     EndDialog(dialog, kOpenButton);
 }

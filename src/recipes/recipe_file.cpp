@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/error_box.h"
+#include "common/record_baseline.h"
 #include "common/save_failure.h"
 #include "common/status.h"
 #include "common/text_helpers.h"
@@ -14,7 +15,10 @@
 #include "recipes/recipe_record.h"
 #include "recipes/recipe_table.h"
 
+RecordBaseline gOpenedRecipe;
+
 namespace {
+
 int Failed(std::string_view message) {
     ShowError(message);
     return kStatusFailed;
@@ -41,6 +45,7 @@ int OpenRecipe(std::string_view name) {
     if (!FileExists(kRecipeFileName)) return Failed("No recipes found on disk.");
     const std::optional<std::string> record = kRecipeFile.find(name);
     if (record) {
+        gOpenedRecipe.set(kRecipeFile, name, *record);
         DecodeRecipe(*record);
     } else {
         ClearRecipe();
@@ -51,9 +56,19 @@ int OpenRecipe(std::string_view name) {
 int SaveRecipe() {
     SanitiseField(gRecipe.name);
     const std::string name(gRecipe.name);
+    if (!gOpenedRecipe.allowsSave(kRecipeFile, name)) return kStatusFailed;
+    const std::string record = EncodeRecipe();
     // Every namesake is replaced: the food line stands for one recipe of the name.
-    const RewriteStatus status = kRecipeFile.replaceOrAppend(name, EncodeRecipe(), LaterNamesakes::Replaced);
-    return ReportRewrite(status, "Error opening RECIPE file.");
+    const RewriteStatus status = kRecipeFile.replaceOrAppend(name, record, LaterNamesakes::Replaced);
+    const int saved = ReportRewrite(status, "Error opening RECIPE file.");
+    if (saved == 0) gOpenedRecipe.set(kRecipeFile, name, record);
+    return saved;
+}
+
+void NoteRecipeNamed(std::string_view name) {
+    std::string stored(name);
+    SanitiseField(stored);
+    gOpenedRecipe.take(kRecipeFile, stored);
 }
 
 int DeleteRecipe(std::string name) {

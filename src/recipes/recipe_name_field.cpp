@@ -28,6 +28,7 @@ bool TakeNewRecipeName(HWND dialog) {
         MessageBox(dialog, "Recipe already exists.", name, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     } else {
         CopyInto(gRecipe.name, name);
+        NoteRecipeNamed(name);
         return true;
     }
     SetDlgItemText(dialog, kRecipeNameField, "");

@@ -207,7 +207,8 @@ TEST_F(RecipeFileTest, ADeleteCutShortKeepsTheRecipeWholeOrLeavesOnlyALineToDrop
     for (int failingRename : {1, 2}) {
         WriteRecipeFoods();
         WorkingDirectory::Write(kRecipeFileName, "");
-        MakeRecipe("Bake", 2, {kBanana});
+        const char* name = failingRename == 1 ? "Bake" : "Stew";
+        MakeRecipe(name, 2, {kBanana});
         ASSERT_EQ(SaveRecipe(), 0);
         ASSERT_EQ(SaveRecipeFood(), 0);
         const std::string line = WorkingDirectory::Read(kRecipeFoodFileName);
@@ -215,14 +216,14 @@ TEST_F(RecipeFileTest, ADeleteCutShortKeepsTheRecipeWholeOrLeavesOnlyALineToDrop
         int renames = 0;
         SetRewriteFaultHook(
             [&](RewriteStep step) { return step == RewriteStep::Rename && ++renames == failingRename; });
-        EXPECT_EQ(DeleteRecipe("Bake"), failingRename == 1 ? kStatusFailed : 0) << failingRename;
+        EXPECT_EQ(DeleteRecipe(name), failingRename == 1 ? kStatusFailed : 0) << failingRename;
         SetRewriteFaultHook(nullptr);
         EXPECT_EQ(driver.messageBoxes,
                   Messages{"Quorvin ERROR: Error opening temp file.\nThe system refused the save."});
         EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), line) << failingRename;
         ASSERT_EQ(RepairRecipeFoods(), 0);
         EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), failingRename == 1 ? line : "") << failingRename;
-        EXPECT_EQ(OpenRecipe("Bake") == 0, failingRename == 1);
+        EXPECT_EQ(OpenRecipe(name) == 0, failingRename == 1);
     }
 }
 
