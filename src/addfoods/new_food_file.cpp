@@ -15,7 +15,6 @@
 #include "nutrition/food_line_reader.h"
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
-#include "platform/files.h"
 #include "platform/win_types.h"
 #include "platform/windows.h"
 
@@ -67,7 +66,7 @@ bool NewFoodIsStored(std::string_view name) { return NewFoodFile().find(name).ha
 void NoteNewFoodNamed(std::string_view name) { gOpenedNewFood.take(NewFoodFile(), UpperCase(Sanitised(name))); }
 
 int Open_NewFood(std::string_view name) {
-    if (!FileExists(kNewFoodFileName)) return Refuse(kNoNewFoodsMessage);
+    if (!NewFoodFile().opens()) return Refuse(kNoNewFoodsMessage);
     ClearNewFood();
     const std::optional<std::string> line = NewFoodFile().find(name);
     if (!line) return kStatusFailed;

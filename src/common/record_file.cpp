@@ -75,6 +75,12 @@ bool RecordFile::forEach(const std::function<bool(std::string_view record)>& tak
     return true;
 }
 
+bool RecordFile::opens() const {
+    std::FILE* file = OpenStream(fileName_, "rb");
+    if (file != nullptr) std::fclose(file);
+    return file != nullptr;
+}
+
 bool RecordFile::readsToItsEnd() const {
     std::FILE* file = OpenStream(fileName_, "rb");
     if (file == nullptr) return false;

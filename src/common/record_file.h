@@ -46,6 +46,8 @@ public:
 
     // Every readable record in file order until `take` answers false; false when there is no file.
     bool forEach(const std::function<bool(std::string_view record)>& take) const;
+    // Whether the file can be opened for reading.
+    [[nodiscard]] bool opens() const;
     // Whether the file is there and every byte of it lies in a readable record.
     [[nodiscard]] bool readsToItsEnd() const;
     // The first record named `name`.

@@ -39,18 +39,18 @@ const char* DayPlanFileName() { return gPlanKind == DayMealPlan ? kDayMealFileNa
 int PlanNameIsFree(const std::string& name) { return WeekPlanFile().find(name) ? 0 : 1; }
 
 int OpenPlan(const std::string& name) {
-    if (!FileExists(WeekPlanFileName())) {
-        ShowError("PLAN file not found");
-        return kStatusFailed;
-    }
     // The records pass through gPlan: without a match it holds the last one, nameless.
     std::string last;
     bool found = false;
-    WeekPlanFile().forEach([&](std::string_view record) {
+    const bool opened = WeekPlanFile().forEach([&](std::string_view record) {
         last.assign(record);
         found = kPlanFormat.name(record) == name;
         return !found;
     });
+    if (!opened) {
+        ShowError("PLAN file not found");
+        return kStatusFailed;
+    }
     if (!last.empty()) DecodePlan(RecordArray<kPlanRecordSize>(last), gPlan);
     if (!found) {
         gPlan.name[0] = '\0';

@@ -11,7 +11,6 @@
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
-#include "platform/files.h"
 #include "recipes/recipe_record.h"
 #include "recipes/recipe_table.h"
 
@@ -42,7 +41,7 @@ int RecipeNameIsFree(std::string_view name) {
 }
 
 int OpenRecipe(std::string_view name) {
-    if (!FileExists(kRecipeFileName)) return Failed("No recipes found on disk.");
+    if (!kRecipeFile.opens()) return Failed("No recipes found on disk.");
     const std::optional<std::string> record = kRecipeFile.find(name);
     if (record) {
         gOpenedRecipe.set(kRecipeFile, name, *record);

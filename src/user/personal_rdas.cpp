@@ -19,11 +19,14 @@
 #include "user/user_record.h"
 
 namespace {
+// Only LoadPersonalRdas makes the file.
+constexpr RecordFile kPersonalRdaFile{kPersonalRdaFileName, kPersonalRdaFormat, MissingFile::Refused};
+
 // The file is created empty when it is missing, so a first user simply has no table.
 bool MakePersonalRdas() {
-    if (FileExists(kPersonalRdaFileName)) return true;
+    if (kPersonalRdaFile.opens()) return true;
     if (std::FILE* created = OpenStream(kPersonalRdaFileName, "ab")) std::fclose(created);
-    return FileExists(kPersonalRdaFileName);
+    return kPersonalRdaFile.opens();
 }
 
 std::string_view DefaultingText(int system) {
@@ -36,9 +39,6 @@ std::string_view DefaultingText(int system) {
     default: return "N.A.S. RDAS";
     }
 }
-
-// Only LoadPersonalRdas makes the file.
-constexpr RecordFile kPersonalRdaFile{kPersonalRdaFileName, kPersonalRdaFormat, MissingFile::Refused};
 
 // Every way the scratch file can fail leaves rdas.dbs as it was.
 int ReportPersonalRdaRewrite(RewriteStatus status) { return ReportRewrite(status, "RDAS.DBS file not found"); }
