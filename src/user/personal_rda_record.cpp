@@ -41,13 +41,6 @@ PersonalRdaRecord DecodePersonalRda(std::string_view bytes) {
     return record;
 }
 
-bool ReadPersonalRda(std::FILE* file, PersonalRdaRecord& record) {
-    std::string bytes;
-    if (NextPersonalRda(file, bytes) != RecordRead::Whole) return false;
-    record = DecodePersonalRda(bytes);
-    return true;
-}
-
 bool WritePersonalRda(std::FILE* file, const PersonalRdaRecord& record) {
     const std::string bytes = EncodePersonalRda(record);
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

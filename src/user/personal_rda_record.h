@@ -27,6 +27,4 @@ std::string EncodePersonalRda(const PersonalRdaRecord& record);
 // `bytes` is a whole record.
 PersonalRdaRecord DecodePersonalRda(std::string_view bytes);
 
-// Reads the next record whole; false at the end of the file or at a part-record.
-bool ReadPersonalRda(std::FILE* file, PersonalRdaRecord& record);
 bool WritePersonalRda(std::FILE* file, const PersonalRdaRecord& record);

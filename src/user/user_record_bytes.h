@@ -22,6 +22,4 @@ inline std::string_view StoredUserName(const UserRecordBytes& bytes) { return St
 // user.dbs as the record file reads it.
 extern const RecordFormat kUserFormat;
 
-// False at the end of the file and for a part-record cut short there.
-inline bool ReadUserRecord(std::FILE* file, UserRecordBytes& bytes) { return ReadRecordBytes(file, bytes); }
 inline bool WriteUserRecord(std::FILE* file, const UserRecordBytes& bytes) { return WriteRecordBytes(file, bytes); }
