@@ -7,13 +7,13 @@
 
 #include "addfoods/new_food.h"
 #include "addfoods/new_food_file.h"
+#include "common/rewrite.h"
 #include "file_input.h"
 #include "fuzz_check.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"
 #include "nutrition/food_record.h"
 #include "platform/files.h"
-#include "common/rewrite.h"
 
 namespace {
 std::string FirstName() {

@@ -1,7 +1,6 @@
 // newfoods.dbs: a person's own foods written, found again, opened, changed and deleted, byte for
 // byte, and damaged files.
 #include "addfoods/new_food_file.h"
-#include "common/status.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "addfoods/new_food.h"
+#include "common/status.h"
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
 #include "platform/files.h"

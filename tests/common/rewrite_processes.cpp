@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "common/rewrite.h"
-#include "platform/rewrite_faults.h"
 #include "common/rewrite_helpers.h"
+#include "platform/rewrite_faults.h"
 #include "support/working_directory.h"
 
 namespace {

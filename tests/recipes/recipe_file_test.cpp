@@ -1,13 +1,13 @@
 // recipe.dbs and the recipes' food lines in recifood.dbs: records byte for byte, saving, opening,
 // deleting, the mixture's values, damaged files and failed rewrites.
 #include "recipes/recipe_file.h"
-#include "common/status.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/status.h"
 #include "nutrition/food_record.h"
 #include "platform/rewrite_faults.h"
 #include "recipes/recipe_fixture.h"

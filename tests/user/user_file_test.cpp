@@ -1,6 +1,5 @@
 // user.dbs: saving, opening and deleting users, byte for byte, and damaged files.
 #include "user/user_file.h"
-#include "common/status.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/status.h"
 #include "platform/files.h"
 #include "platform/rewrite_faults.h"
 #include "support/typical_user.h"
