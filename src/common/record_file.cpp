@@ -16,7 +16,7 @@ private:
 };
 
 bool Put(std::FILE* to, std::string_view bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), to) == bytes.size();
+    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), to) == bytes.size();
 }
 
 bool CopyRest(std::FILE* from, std::FILE* to) {
