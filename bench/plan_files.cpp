@@ -60,6 +60,7 @@ void BM_SavePlan(benchmark::State& state) {
     WorkingDirectory::Write(kMealPlanFileName, PlanFile());
     gPlanKind = WeekMealPlan;
     gPlan = FullWeek(NameOf(kPlans / 2));
+    gOpenedPlan.clear();  // a fresh folder each run: what an earlier run saved is no other window's
     for (auto _ : state) {
         gPlan.unitCalories[0] += 1.0f;
         benchmark::DoNotOptimize(SavePlan());

@@ -14,7 +14,9 @@
 #include "recipes/recipe_file.h"
 #include "recipes/recipe_food.h"
 #include "recipes/recipe_record.h"
+#include "recipes/recipe_repair.h"
 #include "recipes/recipe_table.h"
+#include "recipes/recipes_reset.h"
 #include "support/working_directory.h"
 
 namespace {
@@ -49,6 +51,8 @@ void FillRecipe(const std::string& name, const std::vector<std::string>& texts, 
 class ShippedFoods {
 public:
     ShippedFoods() {
+        // A fresh folder each run: what an earlier run saved is no other window's.
+        ResetRecipes();
         WorkingDirectory::CopyData(kFoodFileName);
         NoteFoodFileLength();
         texts = IngredientTexts();
@@ -91,6 +95,14 @@ void BM_OpenLastOf1000(benchmark::State& state) {
     }
 }
 
+// What every opening of recipes costs when recipes and lines agree: 1,000 recipes of 10
+// ingredients, each line made again from its ingredients and compared.
+void BM_RepairAgreeingRecipesAmong1000(benchmark::State& state) {
+    ManyRecipes recipes;
+    benchmark::DoNotOptimize(RepairRecipeFoods());  // the lines written as the recipes give them
+    for (auto _ : state) benchmark::DoNotOptimize(RepairRecipeFoods());
+}
+
 // Each lookup reads recifood.dbs whole: with the lines of 1,000 recipes, and with none.
 template <typename Foods>
 void BM_ExactLookupOfEveryIngredient(benchmark::State& state) {
@@ -109,6 +121,7 @@ void BM_ExactLookupOfEveryIngredient(benchmark::State& state) {
 
 BENCHMARK(BM_SaveFullRecipeAmong1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenLastOf1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepairAgreeingRecipesAmong1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactLookupOfEveryIngredient<ShippedFoods>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactLookupOfEveryIngredient<ManyRecipes>)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

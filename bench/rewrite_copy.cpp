@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/rewrite.h"
+#include "common/rewrite.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include "addfoods/new_food.h"
 #include "addfoods/new_food_file.h"
+#include "common/rewrite.h"
 #include "file_input.h"
 #include "fuzz_check.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"
 #include "nutrition/food_record.h"
 #include "platform/files.h"
-#include "platform/rewrite.h"
 
 namespace {
 std::string FirstName() {
@@ -30,7 +30,7 @@ std::string FirstName() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteInputFile(kNewFoodFileName, data, size);
     const std::string name = FirstName();
-    NewFoodNameIsFree(name);
+    (void)NewFoodNameIsFree(name);  // run for its reading of a damaged file
     if (Open_NewFood(name) == 0 && SaveNewFood() == 0) {
         const std::string saved = gNewFood.name;
         Require(FoodStringView().size() <= kFoodLineMax, "the saved line fits a line");

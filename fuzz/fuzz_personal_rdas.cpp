@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/rewrite.h"
 #include "file_input.h"
 #include "fuzz_check.h"
 #include "platform/files.h"
-#include "platform/rewrite.h"
 #include "user/options.h"
 #include "user/personal_rda_record.h"
 #include "user/rda_systems.h"
@@ -24,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadPersonalRdas(HWND{});
     const NutrientValues saved = gRdas;
     if (SavePersonalRdas() == 0) {
-        Require(FileLength(kPersonalRdaFileName) % kPersonalRdaRecordSize == 0,
-                "rdas.dbs holds whole records after a save");
+        Require(FileLength(kPersonalRdaFileName) % kPersonalRdaRecordSize ==
+                    static_cast<long>(size % kPersonalRdaRecordSize),
+                "a save keeps a part-record at the end as it was");
         ClearRdas();
         Require(LoadPersonalRdas(HWND{}) == 0 && std::memcmp(&gRdas, &saved, sizeof saved) == 0,
                 "the saved table loads back");

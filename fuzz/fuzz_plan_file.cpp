@@ -7,12 +7,12 @@
 
 #include "analysis/plan_report.h"
 #include "common/report.h"
+#include "common/rewrite.h"
 #include "file_input.h"
 #include "fuzz_check.h"
 #include "plans/plan_files.h"
 #include "plans/plan_record_bytes.h"
 #include "platform/files.h"
-#include "platform/rewrite.h"
 #include "user/user_record.h"
 
 namespace {
@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             RequireUsablePlan();
             PrintPlan();
             if (SavePlan() == 0) {
-                Require(FileLength(WeekPlanFileName()) % kPlanRecordSize == 0, "a saved file holds whole records");
+                Require(FileLength(WeekPlanFileName()) % kPlanRecordSize == static_cast<long>(size % kPlanRecordSize),
+                        "a save keeps a part-record at the end as it was");
                 Require(PlanNameIsFree(gPlan.name) == 0, "the saved plan is found");
                 if (DeletePlan(gPlan.name) == 0) Require(PlanNameIsFree(gPlan.name) == 1, "a deleted plan is gone");
             }

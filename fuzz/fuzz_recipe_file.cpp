@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "common/rewrite.h"
 #include "common/text_helpers.h"
 #include "file_input.h"
 #include "fuzz_check.h"
 #include "platform/files.h"
-#include "platform/rewrite.h"
 #include "recipes/recipe_file.h"
 #include "recipes/recipe_table.h"
 

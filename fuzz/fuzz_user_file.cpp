@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/rewrite.h"
 #include "file_input.h"
 #include "fuzz_check.h"
 #include "platform/files.h"
-#include "platform/rewrite.h"
 #include "user/user_file.h"
 #include "user/user_record.h"
 #include "user/user_record_bytes.h"
@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whoever was read last, or nobody, goes back in.
     const std::string name = gUser.name;
     if (SaveUser() == 0) {
-        Require(FileLength(kUserFileName) % kUserRecordSize == 0, "user.dbs holds whole records after a save");
+        Require(FileLength(kUserFileName) % kUserRecordSize == static_cast<long>(size % kUserRecordSize),
+                "a save keeps a part-record at the end as it was");
         Require(OpenUser(name.c_str()) == 0, "the saved user opens");
     }
     if (DeleteUser(name.c_str()) == 0) {

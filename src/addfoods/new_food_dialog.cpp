@@ -6,6 +6,7 @@
 #include "addfoods/new_food.h"
 #include "addfoods/new_food_dialogs.h"
 #include "addfoods/new_food_file.h"
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
@@ -20,7 +21,6 @@ constexpr int kValueCharacters = kStoredValueSize - 1;
 constexpr int kServingCharacters = kNewFoodServingSize - 1;
 // Read whole, so that a longer text the file held is judged, never cut short unseen.
 constexpr int kReadCharacters = 31;
-constexpr const char* kInputCaption = "Quorvin INPUT ERROR";
 
 // The field of each value index: the weight (index 0) and then 300 to 335.
 int FieldOf(int index) { return index == 0 ? kWeightField : kFieldBeforeFirst + index; }
@@ -77,14 +77,13 @@ void Save(HWND dialog) {
     TakeValue(typed[0], 0);
     CopyInto(gNewFood.servingSize, serving);
     if (gFoodValues[0] <= 0.0f || serving.empty()) {
-        MessageBox(dialog, "Must enter valid serving SIZE and WEIGHT.", kInputCaption,
-                   MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        ShowInputError("Must enter valid serving SIZE and WEIGHT.", dialog);
         SetFocus(GetDlgItem(dialog, serving.empty() ? kServingField : kWeightField));
         return;
     }
     for (int index = 0; index < kNutrientCount; ++index) {
         if (!Storable(typed[index], index)) {
-            MessageBox(dialog, kValueRangeMessage, kInputCaption, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+            ShowInputError(kValueRangeMessage, dialog);
             SetFocus(GetDlgItem(dialog, FieldOf(index)));
             return;
         }

@@ -6,15 +6,19 @@
 
 #include "addfoods/new_food.h"
 #include "common/error_box.h"
+#include "common/record_baseline.h"
+#include "common/record_file.h"
 #include "common/save_failure.h"
+#include "common/status.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
-#include "platform/files.h"
 #include "platform/win_types.h"
 #include "platform/windows.h"
+
+RecordBaseline gOpenedNewFood;
 
 namespace {
 constexpr std::size_t kShortestRecord = 40;
@@ -47,35 +51,27 @@ void TakeValues(std::string_view line) {
     }
 }
 
+RecordFile NewFoodFile() { return RecordFile(kNewFoodFileName, kFoodLineFormat); }
+
 int Refuse(std::string_view message) {
     ShowError(message);
     return kStatusFailed;
 }
 }  // namespace
 
-bool NewFoodNameIsFree(std::string_view name) {
-    std::FILE* file = OpenStream(kNewFoodFileName, "rt");
-    if (file == nullptr) return true;
-    const std::string wanted = UpperCase(Sanitised(name));
-    FoodLineReader lines(file);
-    bool free = true;
-    for (std::optional<std::string_view> line = lines.next(); line && free; line = lines.next()) {
-        free = ParseFoodName(*line) != wanted;
-    }
-    std::fclose(file);
-    return free;
-}
+bool NewFoodNameIsFree(std::string_view name) { return !NewFoodFile().find(UpperCase(Sanitised(name))); }
+
+bool NewFoodIsStored(std::string_view name) { return NewFoodFile().find(name).has_value(); }
+
+void NoteNewFoodNamed(std::string_view name) { gOpenedNewFood.take(NewFoodFile(), UpperCase(Sanitised(name))); }
 
 int Open_NewFood(std::string_view name) {
-    std::FILE* file = OpenStream(kNewFoodFileName, "rt");
-    if (file == nullptr) return Refuse(kNoNewFoodsMessage);
+    if (!NewFoodFile().opens()) return Refuse(kNoNewFoodsMessage);
     ClearNewFood();
-    FoodLineReader lines(file);
-    std::optional<std::string_view> line = lines.next();
-    while (line && ParseFoodName(*line) != name) line = lines.next();
-    const std::string found = line ? std::string(*line) : std::string();
-    std::fclose(file);
-    if (found.empty()) return kStatusFailed;
+    const std::optional<std::string> line = NewFoodFile().find(name);
+    if (!line) return kStatusFailed;
+    gOpenedNewFood.set(NewFoodFile(), name, *line);
+    const std::string found(CutAtNul(*line));
     CopyInto(gNewFood.name, ParseFoodName(found));
     if (found.size() < kShortestRecord) return Refuse("Empty wholeString in Open_NewFood()");
     CopyInto(gNewFood.servingSize, ServingSizeField(found));
@@ -105,10 +101,14 @@ int SaveNewFood() {
     const std::string line = NewFoodLine();
     // Values a damaged file held can be too long to be written back as one line.
     if (line.size() > kFoodLineMax) {
-        MessageBox(HWND(), kValueRangeMessage, "Quorvin INPUT ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        ShowInputError(kValueRangeMessage);
         return kStatusFailed;
     }
+    const std::string name = ParseFoodName(line);
+    if (!gOpenedNewFood.allowsSave(NewFoodFile(), name)) return kStatusFailed;
     CopyInto(gFoodString, line);
     const RewriteStatus status = StoreFoodLine(kNewFoodFileName, line);
-    return ReportRewrite(status, "Error opening ADDITIONAL FOODS file.");
+    const int saved = ReportRewrite(status, "Error opening ADDITIONAL FOODS file.");
+    if (saved == 0) gOpenedNewFood.set(NewFoodFile(), name, line);
+    return saved;
 }

@@ -4,6 +4,7 @@
 #include "addfoods/new_food_dialogs.h"
 #include "addfoods/new_food_file.h"
 #include "common/dialog_fields.h"
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 
@@ -19,12 +20,12 @@ void TakeName(HWND dialog) {
         return;
     }
     if (name.size() < 2) {
-        MessageBox(dialog, "Type in a longer food name, please.", "Quorvin INPUT ERROR",
-                   MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        ShowInputError("Type in a longer food name, please.", dialog);
     } else if (!NewFoodNameIsFree(name)) {
         MessageBox(dialog, "Food name already exists.", name, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     } else {
         CopyInto(gNewFood.name, name);
+        NoteNewFoodNamed(name);
         EndDialog(dialog, IDOK);
         return;
     }

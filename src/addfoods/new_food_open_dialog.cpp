@@ -40,8 +40,13 @@ void ActOnSelection(HWND dialog, int command) {
     HWND list = GetDlgItem(dialog, kFoodList);
     const int selected = ListBox_GetCurSel(list);
     if (selected >= 0 && command == kOpenButton) {
+        const std::string name = ListBox_GetText(list, selected);
+        if (FileExists(kNewFoodFileName) && !NewFoodIsStored(name)) {
+            DropVanishedEntry(dialog, kFoodList, selected, name);
+            return;
+        }
         // A food that cannot be loaded whole is not edited.
-        if (Open_NewFood(ListBox_GetText(list, selected)) != 0) gFoodValues[0] = kNoNewFoodOpen;
+        if (Open_NewFood(name) != 0) gFoodValues[0] = kNoNewFoodOpen;
         EndDialog(dialog, command);
     } else if (selected >= 0 && command == kDeleteButton) {
         // The list shows what the file holds: an entry goes only with its line.

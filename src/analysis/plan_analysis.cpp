@@ -2,6 +2,7 @@
 
 #include "analysis/plan_report.h"
 #include "common/dialogs.h"
+#include "common/error_box.h"
 #include "common/menu_commands.h"
 #include "common/report_view.h"
 #include "common/report_view_state.h"
@@ -39,7 +40,7 @@ void SetTitles() {
 void AnalyseMealPlan(HWND window, UINT command) {
     if (!LoadMealPlan(window, command)) return;
     if (gPlan.rowCount == 0) {
-        MessageBox(window, "Meal Plan is EMPTY.", "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+        ShowError("Meal Plan is EMPTY.", window);
         return;
     }
     HCURSOR previous = SetCursor(LoadCursor(HINSTANCE(), IDC_WAIT));

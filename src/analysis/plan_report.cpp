@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/record_bytes.h"
 #include "common/report.h"
 #include "common/text_helpers.h"
 #include "plans/plan_table.h"
@@ -42,7 +43,7 @@ std::string Dashes(std::size_t count) { return std::string(count, '-'); }
 
 void AppendHeader() {
     const bool meal = IsMealPlan(gPlanKind);
-    ReportAppend(std::string(Title()) + std::string(gUser.name, strnlen(gUser.name, sizeof gUser.name)));
+    ReportAppend(std::string(Title()) + std::string(StoredText(gUser.name)));
     if (!meal) ReportAppend("");
     if (meal) {
         ReportAppend(FormatText("Target Calories/day consumed: %d", gUser.targetIntake));
@@ -91,9 +92,9 @@ float AppendRowLine(int row) {
     const float perAmount = meal ? gPlan.unitCalories[row] : rate;
     float total = 0.0f;
     for (int day = 0; day < DaysOfRows(); ++day) {
-        const char* amount = gPlan.amount[row][day];
+        const auto& amount = gPlan.amount[row][day];
         const std::size_t column = IsDayPlan(gPlanKind) ? 44 : (meal ? 38 : 37) + 4 * day;
-        WriteAt(line, column, std::string_view(amount, strnlen(amount, kPlanAmountSize - 1)));
+        WriteAt(line, column, StoredText(amount));
         total += PlanAmount(row, day) * perAmount;
     }
     const std::size_t totalColumn = IsDayPlan(gPlanKind) ? 52 : 67;

@@ -7,6 +7,7 @@
 #include "analysis/weight_totals.h"
 #include "common/dialogs.h"
 #include "common/menu_commands.h"
+#include "common/record_bytes.h"
 #include "common/report_view.h"
 #include "common/report_view_state.h"
 #include "common/text_helpers.h"
@@ -28,7 +29,7 @@ bool LoadPlan(HWND window, PlanKind kind) {
 }
 
 void TitleWithPlanName(char (&title)[kReportTitleSize], const char* format) {
-    std::string name(gPlan.name, strnlen(gPlan.name, sizeof gPlan.name));
+    std::string name(StoredText(gPlan.name));
     FormatInto(title, sizeof title, format, name.c_str());
 }
 }  // namespace

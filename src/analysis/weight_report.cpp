@@ -6,6 +6,7 @@
 
 #include "analysis/weight_graph.h"
 #include "analysis/weight_verdict.h"
+#include "common/record_bytes.h"
 #include "common/report.h"
 #include "common/text_helpers.h"
 #include "user/energy_targets.h"
@@ -24,7 +25,7 @@ void AppendBalance(const char* label, int gap, double intake, double expenditure
 }
 
 void AppendHeading(WeightPeriod period) {
-    std::string user(gUser.name, strnlen(gUser.name, sizeof gUser.name));
+    std::string user(StoredText(gUser.name));
     ReportAppend(
         FormatText(period == WeightPeriod::Week ? "WEEKLY WEIGHT ANALYSIS FOR: %s" : "DAY'S WEIGHT ANALYSIS FOR: %s",
                    user.c_str()));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "analysis/weight_graph.h"
+#include "common/record_bytes.h"
 #include "common/text_helpers.h"
 #include "plans/exercise_list.h"
 #include "plans/plan_table.h"
@@ -40,9 +41,8 @@ void AddPlannedIntake(WeightPeriod period, WeightSums& sums) {
 
 void AddPlannedExpenditure(WeightPeriod period, WeightSums& sums) {
     for (int row = 0; row < gPlan.rowCount; ++row) {
-        const char* text = gPlan.rowText[row];
-        std::string_view name =
-            NameBeforeLastBracket(std::string_view(text, strnlen(text, kPlanRowTextSize)), kExerciseNameBlanks);
+        const auto& text = gPlan.rowText[row];
+        std::string_view name = NameBeforeLastBracket(StoredText(text), kExerciseNameBlanks);
         double rate = ExerciseRate(name);
         for (int day = 0; day < DaysOf(period); ++day) {
             gDayExpenditure[day] += static_cast<float>(PlanAmount(row, day) * rate * gUser.weight / kPoundsPerKilogram);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "platform/utf8_text.h"
 #include "platform/windows.h"
@@ -16,7 +17,7 @@ bool RefusedForControlCharacters(HWND dialog, int field, std::string_view name, 
     if (!HasControlCharacter(name)) return false;
     const std::string message =
         "A " + std::string(kind) + " name cannot hold tabs, line breaks or other control characters.";
-    MessageBox(dialog, message, "Quorvin INPUT ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    ShowInputError(message, dialog);
     SetFocus(GetDlgItem(dialog, field));
     return true;
 }

@@ -2,4 +2,8 @@
 
 #include "platform/windows.h"
 
-void ShowError(std::string_view text) { MessageBox(HWND(), text, "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL); }
+void ShowError(std::string_view text, HWND owner, UINT style) { MessageBox(owner, text, "Quorvin ERROR", style); }
+
+void ShowInputError(std::string_view text, HWND owner, UINT style) {
+    MessageBox(owner, text, "Quorvin INPUT ERROR", style);
+}

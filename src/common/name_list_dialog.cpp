@@ -1,6 +1,14 @@
 #include "common/name_list_dialog.h"
 
+#include <string>
+
+#include "common/error_box.h"
 #include "platform/windows.h"
+
+void DropVanishedEntry(HWND dialog, int list, int selected, std::string_view name) {
+    ShowError(std::string(name) + " no longer exists; another window deleted it.", dialog);
+    ListBox_DeleteString(GetDlgItem(dialog, list), selected);
+}
 
 BOOL NameListDialogMessage(const NameListDialog& names, HWND dialog, UINT message, WPARAM wParam) {
     if (message == WM_INITDIALOG) {

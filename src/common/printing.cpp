@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "common/error_box.h"
 #include "common/main_window.h"
 #include "common/print_modality.h"
+#include "common/record_bytes.h"
 #include "common/report.h"
 #include "platform/windows.h"
 
@@ -18,7 +20,6 @@ constexpr const char* kPrintDialogName = "PRINTDLGBOX";
 constexpr const char* kPrintDialogCaption = "Printing...";
 constexpr const char* kDocumentName = "Quorvin";
 constexpr const char* kPrintFailedText = "Could not print buffer.";
-constexpr const char* kErrorCaption = "Quorvin ERROR";
 
 struct PageLayout {
     int lineHeight = 0;
@@ -82,10 +83,7 @@ HDC PrinterChosenBy(HWND owner) {
 }
 
 // A line whose terminator was overwritten still prints no more than a line holds.
-std::string_view StoredLine(int index) {
-    const char* line = gReport.lines[index];
-    return std::string_view(line, strnlen(line, kReportLineSize - 1));
-}
+std::string_view StoredLine(int index) { return StoredText(gReport.lines[index]); }
 
 bool PrintPage(HDC printer, const PageLayout& layout, int page) {
     if (StartPage(printer) <= 0) {
@@ -145,7 +143,7 @@ int PrintBuffer(HWND window) {
     if (failed || cancelled) {
         std::string cause = failed ? GetPrinterFailureCause(printer) : std::string();
         std::string text = cause.empty() ? std::string(kPrintFailedText) : kPrintFailedText + ("\n" + cause);
-        MessageBox(gMainWindow, text, kErrorCaption, MB_OK | MB_ICONEXCLAMATION);
+        ShowError(text, gMainWindow, MB_ICONEXCLAMATION);
     }
     // Where the person was: the field or button of the dialog that printed, not just its window.
     if (IsWindow(focus)) {

@@ -6,6 +6,7 @@
 
 #include "common/main_window.h"
 #include "common/menu_commands.h"
+#include "common/record_bytes.h"
 #include "common/report.h"
 #include "common/report_graphs.h"
 #include "common/report_view_state.h"
@@ -15,9 +16,7 @@ namespace {
 constexpr int kTitleRightMargin = 8;
 constexpr int kTitleY = 3;
 
-std::string_view TitleText(const char (&title)[kReportTitleSize]) {
-    return std::string_view(title, strnlen(title, kReportTitleSize));
-}
+std::string_view TitleText(const char (&title)[kReportTitleSize]) { return StoredText(title); }
 
 void DrawTitleRightAligned(HDC dc, std::string_view title, int y) {
     int x = std::max(1, gClientWidth - GetTextExtent(dc, title).cx - kTitleRightMargin);
@@ -36,9 +35,9 @@ void DrawTextReport(HDC dc, const RECT& repaint) {
     int x = gCharWidth * (1 - gHScrollPos);
     int end = gVScrollPos + repaint.bottom / gLineHeight;
     for (int k = gVScrollPos; k < gReport.lineCount && k < end; ++k) {
-        const char* line = gReport.lines[k];
+        const auto& line = gReport.lines[k];
         int y = gLineHeight * (k + kHeaderBandLines - gVScrollPos) + 1;
-        TextOut(dc, x, y, std::string_view(line, strnlen(line, kReportLineSize)));
+        TextOut(dc, x, y, StoredText(line));
     }
     SelectObject(dc, previous);
 }

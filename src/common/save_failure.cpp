@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/error_box.h"
-#include "platform/win_types.h"
+#include "common/status.h"
 
 int ShowSaveFailure(RewriteStatus status, std::string_view text) {
     std::string message(text);
@@ -16,7 +16,7 @@ int ShowSaveFailure(RewriteStatus status, std::string_view text) {
 int ReportRewrite(RewriteStatus status, std::string_view missingMessage) {
     switch (status) {
     case RewriteStatus::Done: return 0;
-    case RewriteStatus::SourceMissing: ShowError(missingMessage); return kStatusFailed;
+    case RewriteStatus::SourceMissing: return ShowSaveFailure(status, missingMessage);
     default: return ShowSaveFailure(status);
     }
 }

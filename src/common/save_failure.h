@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/rewrite.h"
+#include "common/rewrite.h"
 
 constexpr std::string_view kScratchFailedText = "Error opening temp file.";
 
@@ -12,5 +12,6 @@ constexpr std::string_view kScratchFailedText = "Error opening temp file.";
 int ShowSaveFailure(RewriteStatus status, std::string_view text = kScratchFailedText);
 
 // 0 when the rewrite was done; otherwise answers kStatusFailed after saying so: `missingMessage`
-// when the file to rewrite was not there, the scratch file's message with the cause otherwise.
+// when the file to rewrite could not be opened, the scratch file's message otherwise, each with
+// the cause on its next line when there is more to say than that the file is not there.
 int ReportRewrite(RewriteStatus status, std::string_view missingMessage);

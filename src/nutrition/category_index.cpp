@@ -5,6 +5,7 @@
 
 #include "common/error_box.h"
 #include "common/little_endian.h"
+#include "common/status.h"
 #include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_list.h"

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/status.h"
 #include "nutrition/category_index.h"
 #include "nutrition/category_names.h"
 #include "nutrition/food_file_search.h"

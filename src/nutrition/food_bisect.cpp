@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/error_box.h"
+#include "common/status.h"
 #include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"

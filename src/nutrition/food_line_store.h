@@ -5,13 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "platform/rewrite.h"
+#include "common/record_file.h"
+
+// recifood.dbs and newfoods.dbs as the record file reads them: a record is a line as every reader
+// takes it, named by its food name.
+extern const RecordFormat kFoodLineFormat;
 
 // ",%1.0f" above 99 or whole, ",%2.1f" above 9, ",%2.2f" otherwise, without the comma.
 std::string StoredFoodValue(float value);
 
 // Rewrites `fileName` with every line named like `line` (line end included) replaced by it, or
 // with it appended when none is; a missing file is created.
-RewriteStatus StoreFoodLine(const char* fileName, std::string_view line);
+[[nodiscard]] RewriteStatus StoreFoodLine(const char* fileName, std::string_view line);
 // Rewrites `fileName` without the lines whose name is `name`.
-RewriteStatus RemoveFoodLines(const char* fileName, std::string_view name);
+[[nodiscard]] RewriteStatus RemoveFoodLines(const char* fileName, std::string_view name);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "common/error_box.h"
+#include "common/status.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"

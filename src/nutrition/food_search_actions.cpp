@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/dialogs.h"
+#include "common/error_box.h"
 #include "nutrition/category_list.h"
 #include "nutrition/category_search.h"
 #include "nutrition/food_list.h"
@@ -35,7 +36,7 @@ bool ListFoodsByName(HWND dialog, std::string_view tooShortText, std::string_vie
     SetDlgItemText(dialog, kFoodNameField, "");
     std::string text = typed;
     if (text.size() < kShortestName) {
-        MessageBox(dialog, tooShortText, "Quorvin INPUT ERROR", kUntaskedMessageStyle);
+        ShowInputError(tooShortText, dialog, kUntaskedMessageStyle);
         SetFocus(GetDlgItem(dialog, kFoodNameField));
         return false;
     }

@@ -11,6 +11,7 @@
 #include "common/report.h"
 #include "common/report_view.h"
 #include "common/report_view_state.h"
+#include "common/status.h"
 #include "nutrition/category_list.h"
 #include "nutrition/category_search.h"
 #include "nutrition/food_list.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/error_box.h"
 #include "common/nutrient_table.h"
 #include "common/printing.h"
 #include "common/report.h"
@@ -16,11 +17,8 @@
 #include "platform/windows.h"
 
 namespace {
-constexpr std::string_view kErrorCaption = "Quorvin ERROR";
 
-void ShowFillError(std::string_view text) {
-    MessageBox(HWND(), text, kErrorCaption, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
-}
+void ShowFillError(std::string_view text) { ShowError(text); }
 
 bool Added(LRESULT result) { return result != LB_ERR && result != LB_ERRSPACE; }
 

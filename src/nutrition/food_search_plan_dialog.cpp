@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/error_box.h"
 #include "common/report.h"
 #include "nutrition/category_search.h"
 #include "nutrition/food_list.h"
@@ -52,7 +53,7 @@ void AddChosenFoods(HWND dialog) {
     const FoodList onView = gFoodList;
     for (int i = 0; i < gReport.lineCount && gAddFoodTarget.add != nullptr; ++i) {
         if (gAddFoodTarget.add(gReport.lines[i]) == AddAnswer::Full) {
-            MessageBox(dialog, gAddFoodTarget.fullMessage, "Quorvin ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+            ShowError(gAddFoodTarget.fullMessage, dialog);
             break;
         }
     }

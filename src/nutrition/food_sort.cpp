@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/status.h"
 #include "nutrition/category_index.h"
 #include "nutrition/category_names.h"
 #include "nutrition/food_file_search.h"

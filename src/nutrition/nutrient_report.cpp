@@ -7,7 +7,9 @@
 
 #include "common/error_box.h"
 #include "common/nutrient_table.h"
+#include "common/record_bytes.h"
 #include "common/report.h"
+#include "common/status.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_record.h"
 #include "nutrition/nutrient_line.h"
@@ -28,7 +30,7 @@ bool HasValueFields(std::string_view record) {
 
 void AppendHeading(std::string_view record) {
     gReport.lineCount = 0;
-    std::string_view user(gUser.name, strnlen(gUser.name, sizeof gUser.name));
+    std::string_view user = StoredText(gUser.name);
     if (!user.empty()) {
         ReportAppend(RdaSystemLine() + " for " + std::string(user));
     }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/error_box.h"
 #include "plans/plan_controls.h"
 #include "plans/plan_dialogs.h"
 #include "plans/plan_editor.h"
@@ -12,7 +13,7 @@ namespace {
 void LoadAndSetCaption(HWND dialog) {
     LoadDayPlan();
     if (!GetDlgItem(dialog, kPlanScrollBar)) {
-        MessageBox(dialog, "Error getting hwndScroll", "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+        ShowError("Error getting hwndScroll", dialog);
     }
     const bool meal = gPlanKind == DayMealPlan;
     SetWindowText(dialog, std::string(meal ? "DAY'S MEAL PLAN [Target cal: " : "DAY'S EXERCISE PLAN [Target cal: ") +

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/error_box.h"
+#include "common/record_bytes.h"
 #include "common/text_helpers.h"
 #include "plans/plan_table.h"
 #include "platform/windows.h"
@@ -20,7 +22,7 @@ void FillExerciseList(HWND dialog, int order) {
     ListBox_ResetContent(list);
     for (const ExerciseEntry& entry : gExerciseList) {
         if (ListBox_AddString(list, ExerciseListLine(entry)) < 0) {
-            MessageBox(dialog, "Error filling EXERCISE LIST", "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+            ShowError("Error filling EXERCISE LIST", dialog);
             break;
         }
     }
@@ -39,8 +41,7 @@ void AddChosenExercises(HWND dialog) {
     const int listed = std::min(ListBox_GetCount(list), kExerciseCount);
     for (int i = 0; i < listed; ++i) {
         if (ListBox_GetSel(list, i) > 0 && AddExerciseToPlan(gExerciseList[i]) == AddAnswer::Full) {
-            MessageBox(dialog, "Plan is full. Can't add new exercises.", "Quorvin ERROR",
-                       MB_ICONEXCLAMATION | MB_TASKMODAL);
+            ShowError("Plan is full. Can't add new exercises.", dialog);
             break;
         }
     }
@@ -49,7 +50,7 @@ void AddChosenExercises(HWND dialog) {
 
 AddAnswer AddExerciseToPlan(const ExerciseEntry& entry) {
     if (gPlan.rowCount >= kPlanRowsFilled) return AddAnswer::Full;
-    const std::string_view name(entry.name, strnlen(entry.name, kExerciseNameSize));
+    const std::string_view name = StoredText(entry.name);
     if (PlanHasRowFor(name)) return AddAnswer::Done;
     const int row = gPlan.rowCount;
     BlankPlanRow(gPlan, row);

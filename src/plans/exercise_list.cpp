@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/error_box.h"
+#include "common/record_bytes.h"
 #include "common/text_helpers.h"
 #include "plans/plan_table.h"
 #include "platform/files.h"
@@ -39,8 +41,7 @@ void LoadExerciseList(int order) {
     std::FILE* stream = StreamOnHandle(handle, "rt");
     if (stream == nullptr) {
         _lclose(handle);
-        MessageBox(HWND(), "Error in fdopen() exercise file.", "Quorvin ERROR",
-                   MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        ShowError("Error in fdopen() exercise file.");
         return;
     }
     char line[kLineBufferSize];
@@ -64,7 +65,7 @@ float ExerciseRate(std::string_view name) {
 float CaloriesPerMinute(float rate) { return rate * gUser.weight / kPoundsPerKilogram; }
 
 std::string ExerciseListLine(const ExerciseEntry& entry) {
-    std::string line(entry.name, strnlen(entry.name, kExerciseNameSize));
+    std::string line(StoredText(entry.name));
     line.resize(std::max(line.size(), kListNameWidth), ' ');
     const float perMinute = CaloriesPerMinute(entry.rate);
     if (perMinute < 0.01f) return line + "0.00";

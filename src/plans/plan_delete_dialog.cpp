@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/error_box.h"
 #include "platform/windows.h"
 
 namespace {
@@ -13,7 +14,7 @@ void FillRowList(HWND dialog) {
     HWND list = GetDlgItem(dialog, kRowList);
     for (int row = 0; row < gPlan.rowCount; ++row) {
         if (ListBox_AddString(list, gPlan.rowText[row]) < 0) {
-            MessageBox(dialog, "Error filling DELETE LIST", "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+            ShowError("Error filling DELETE LIST", dialog);
             return;
         }
     }

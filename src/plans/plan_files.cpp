@@ -1,35 +1,25 @@
 #include "plans/plan_files.h"
 
-#include <cstring>
-#include <functional>
 #include <span>
 
 #include "common/error_box.h"
+#include "common/record_baseline.h"
+#include "common/record_file.h"
 #include "common/save_failure.h"
+#include "common/status.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_record.h"
 #include "plans/exercise_list.h"
 #include "plans/plan_record_bytes.h"
 #include "platform/files.h"
-#include "platform/rewrite.h"
-#include "platform/windows.h"
-#include "user/user_record_bytes.h"
+
+RecordBaseline gOpenedPlan;
 
 namespace {
 constexpr std::size_t kExerciseNameBlanks = 2;
 
 // The old file stands whenever a rewrite did not finish; saying nothing would pass it for saved.
 int ReportWeekRewrite(RewriteStatus status) { return ReportRewrite(status, "PLAN file not found"); }
-
-int RewriteWeekPlans(bool createIfMissing, const std::function<bool(std::FILE* from, std::FILE* to)>& copy) {
-    RecordStreamBuffer fromBuffer, toBuffer;
-    RewriteStatus status = RewriteByCopy(WeekPlanFileName(), createIfMissing, [&](std::FILE* from, std::FILE* to) {
-        fromBuffer.attach(from);
-        toBuffer.attach(to);
-        return copy(from, to);
-    });
-    return ReportWeekRewrite(status);
-}
 
 // The rate part of every exercise row written anew for the current user's weight.
 void RefreshExerciseRates() {
@@ -42,49 +32,31 @@ void RefreshExerciseRates() {
 
 const char* WeekPlanFileName() { return gPlanKind == WeekMealPlan ? kMealPlanFileName : kExercisePlanFileName; }
 
+RecordFile WeekPlanFile() { return RecordFile(WeekPlanFileName(), kPlanFormat); }
+
 const char* DayPlanFileName() { return gPlanKind == DayMealPlan ? kDayMealFileName : kDayExerciseFileName; }
 
-int PlanNameIsFree(const std::string& name) {
-    const long length = FileLength(WeekPlanFileName());
-    std::FILE* file = length < 0 ? nullptr : OpenStream(WeekPlanFileName(), "rb");
-    if (file == nullptr) {
-        return 1;
-    }
-    char stored[kPlanNameSize];
-    bool free = true;
-    for (long record = 0; free && record < length / kPlanRecordSize; ++record) {
-        if (std::fseek(file, record * kPlanRecordSize, SEEK_SET) != 0 ||
-            std::fread(stored, 1, sizeof stored, file) != sizeof stored) {
-            break;
-        }
-        free = name != std::string_view(stored, strnlen(stored, kPlanNameSize - 1));
-    }
-    std::fclose(file);
-    return free ? 1 : 0;
-}
+int PlanNameIsFree(const std::string& name) { return WeekPlanFile().find(name) ? 0 : 1; }
 
 int OpenPlan(const std::string& name) {
-    std::FILE* file = OpenStream(WeekPlanFileName(), "rb");
-    if (file == nullptr) {
+    // The records pass through gPlan: without a match it holds the last one, nameless.
+    std::string last;
+    bool found = false;
+    const bool opened = WeekPlanFile().forEach([&](std::string_view record) {
+        last.assign(record);
+        found = kPlanFormat.name(record) == name;
+        return !found;
+    });
+    if (!opened) {
         ShowError("PLAN file not found");
         return kStatusFailed;
     }
-    RecordStreamBuffer buffer;
-    buffer.attach(file);
-    PlanRecordBytes record;
-    bool read = false;
-    bool found = false;
-    while (!found && ReadPlanRecord(file, record)) {
-        read = true;
-        found = StoredPlanName(record) == name;
-    }
-    std::fclose(file);
-    // The records pass through gPlan: without a match it holds the last one, nameless.
-    if (read) DecodePlan(record, gPlan);
+    if (!last.empty()) DecodePlan(RecordArray<kPlanRecordSize>(last), gPlan);
     if (!found) {
         gPlan.name[0] = '\0';
         return kStatusFailed;
     }
+    gOpenedPlan.set(WeekPlanFile(), name, last);
     if (gPlanKind == WeekExercisePlan) RefreshExerciseRates();
     return 0;
 }
@@ -93,31 +65,16 @@ int SavePlan() {
     SanitiseField(std::span<char>(gPlan.name, kPlanNameSize));
     PlanRecordBytes current;
     EncodePlan(gPlan, current);
-    const std::string_view name = StoredPlanName(current);
-    return RewriteWeekPlans(true, [&](std::FILE* from, std::FILE* to) {
-        PlanRecordBytes record;
-        bool written = false;
-        while (ReadPlanRecord(from, record)) {
-            if (StoredPlanName(record) != name) {
-                if (!WritePlanRecord(to, record)) return false;
-            } else if (!written) {
-                if (!WritePlanRecord(to, current)) return false;
-                written = true;
-            }
-        }
-        return written || WritePlanRecord(to, current);
-    });
+    const RecordFile file = WeekPlanFile();
+    if (!gOpenedPlan.allowsSave(file, StoredPlanName(current))) return kStatusFailed;
+    const int saved = ReportWeekRewrite(file.replaceOrAppend(StoredPlanName(current), RecordView(current)));
+    if (saved == 0) gOpenedPlan.set(file, StoredPlanName(current), RecordView(current));
+    return saved;
 }
 
-int DeletePlan(const std::string& name) {
-    return RewriteWeekPlans(false, [&](std::FILE* from, std::FILE* to) {
-        PlanRecordBytes record;
-        while (ReadPlanRecord(from, record)) {
-            if (StoredPlanName(record) != name && !WritePlanRecord(to, record)) return false;
-        }
-        return true;
-    });
-}
+void NotePlanNamed(const std::string& name) { gOpenedPlan.take(WeekPlanFile(), name); }
+
+int DeletePlan(const std::string& name) { return ReportWeekRewrite(WeekPlanFile().removeByName(name)); }
 
 int LoadDayPlan() {
     ClearPlan();
@@ -140,13 +97,11 @@ int SaveDayPlan() {
     PlanRecordBytes current;
     EncodePlan(gPlan, current);
     // Through the scratch file, so that a save cut short leaves the old day plan whole.
-    RewriteStatus status =
-        RewriteByCopy(DayPlanFileName(), true, [&](std::FILE*, std::FILE* to) { return WritePlanRecord(to, current); });
+    const RewriteStatus status = StoreWholeFile(DayPlanFileName(), RecordView(current));
     switch (status) {
     case RewriteStatus::Done: return 0;
     case RewriteStatus::ScratchFailed:
-    case RewriteStatus::SourceMissing: ShowError("PLAN file not found"); break;
+    case RewriteStatus::SourceMissing: return ShowSaveFailure(status, "PLAN file not found");
     default: return ShowSaveFailure(status, "Error in saving plan. Check disk.");
     }
-    return kStatusFailed;
 }

@@ -32,6 +32,7 @@ void AcceptName(HWND dialog) {
         return;
     }
     CopyInto(gPlan.name, stored);
+    NotePlanNamed(stored);
     EndDialog(dialog, IDOK);
 }
 }  // namespace

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "common/error_box.h"
 #include "common/name_list_dialog.h"
 #include "plans/plan_files.h"
 #include "plans/plan_name_dialogs.h"
 #include "plans/plan_record_bytes.h"
 #include "platform/files.h"
 #include "platform/windows.h"
-#include "user/user_record_bytes.h"
 
 namespace {
 constexpr int kPlanList = 701;
@@ -17,26 +17,22 @@ constexpr int kDeleteButton = 703;
 
 // The names in byte order; the records pass through gPlan, which keeps the last one, nameless.
 void FillPlanList(HWND dialog) {
-    std::FILE* file = OpenStream(WeekPlanFileName(), "rb");
-    if (file == nullptr) {
-        return;
-    }
-    RecordStreamBuffer buffer;
-    buffer.attach(file);
     std::vector<std::string> names;
-    PlanRecordBytes record;
-    while (ReadPlanRecord(file, record)) {
-        DecodePlan(record, gPlan);
-        names.emplace_back(gPlan.name);
-    }
-    std::fclose(file);
+    std::string last;
+    const bool opened = WeekPlanFile().forEach([&](std::string_view record) {
+        names.push_back(kPlanFormat.name(record));
+        last.assign(record);
+        return true;
+    });
+    if (!opened) return;
+    if (!last.empty()) DecodePlan(RecordArray<kPlanRecordSize>(last), gPlan);
     gPlan.name[0] = '\0';
     std::sort(names.begin(), names.end());
     HWND list = GetDlgItem(dialog, kPlanList);
     SetWindowRedraw(list, FALSE);
     for (const std::string& name : names) {
         if (ListBox_AddString(list, name) < 0) {
-            MessageBox(dialog, "Error filling PLAN LIST", "Quorvin ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+            ShowError("Error filling PLAN LIST", dialog);
             break;
         }
     }
@@ -53,7 +49,12 @@ void OpenSelected(HWND dialog) {
     HWND list = GetDlgItem(dialog, kPlanList);
     const int selected = ListBox_GetCurSel(list);
     if (selected >= 0) {
-        OpenPlan(ListBox_GetText(list, selected));
+        const std::string name = ListBox_GetText(list, selected);
+        if (FileExists(WeekPlanFileName()) && PlanNameIsFree(name) == 1) {
+            DropVanishedEntry(dialog, kPlanList, selected, name);
+            return;
+        }
+        OpenPlan(name);
     }
     EndDialog(dialog, kOpenButton);
 }

@@ -12,7 +12,15 @@ constexpr int kUnitCaloriesAt = kRowCountAt + 2;
 constexpr int kRowTextAt = kUnitCaloriesAt + kPlanRows * 4;
 constexpr int kAmountAt = kRowTextAt + kPlanRows * kPlanRowTextSize;
 static_assert(kAmountAt + kPlanRows * kPlanDays * kPlanAmountSize == kPlanRecordSize);
+
+RecordRead NextPlan(std::FILE* file, std::string& bytes) { return ReadFixedRecord(file, bytes, kPlanRecordSize); }
+
+std::string NameOfPlan(std::string_view record) {
+    return std::string(StoredFieldText(record.substr(0, kPlanNameSize)));
+}
 }  // namespace
+
+const RecordFormat kPlanFormat{NextPlan, NameOfPlan};
 
 void EncodePlan(const PlanRecord& plan, PlanRecordBytes& bytes) {
     std::memcpy(bytes.data(), plan.name, kPlanNameSize);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/record_bytes.h"
+#include "common/record_file.h"
 #include "plans/plan_table.h"
 
 constexpr int kPlanRecordSize = 6142;
@@ -18,6 +19,9 @@ void EncodePlan(const PlanRecord& plan, PlanRecordBytes& bytes);
 void DecodePlan(const PlanRecordBytes& bytes, PlanRecord& plan);
 // The stored name up to its terminator, at most 19 characters, read in place.
 inline std::string_view StoredPlanName(const PlanRecordBytes& bytes) { return StoredRecordName(bytes, kPlanNameSize); }
+
+// mealplan.dbs and exerplan.dbs as the record file reads them.
+extern const RecordFormat kPlanFormat;
 
 // False at the end of the file and for a part-record cut short there.
 inline bool ReadPlanRecord(std::FILE* file, PlanRecordBytes& bytes) { return ReadRecordBytes(file, bytes); }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/record_bytes.h"
 #include "common/text_helpers.h"
 
 PlanRecord gPlan;
@@ -17,7 +18,6 @@ void BlankPlanRow(PlanRecord& plan, int row) {
 }
 
 float PlanAmount(int row, int day) {
-    const char* text = gPlan.amount[row][day];
-    const double number = LeadingNumber(std::string_view(text, strnlen(text, kPlanAmountSize)));
+    const double number = LeadingNumber(StoredText(gPlan.amount[row][day]));
     return number > 0.0 ? static_cast<float>(number) : 0.0f;
 }

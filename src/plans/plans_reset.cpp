@@ -1,4 +1,5 @@
 #include "plans/plans_reset.h"
+#include "plans/plan_files.h"
 
 #include "plans/exercise_list.h"
 #include "plans/plan_table.h"
@@ -6,6 +7,7 @@
 void ResetPlans() {
     gPlanKind = WeekMealPlan;
     ClearPlan();
+    gOpenedPlan.clear();
     EmptyExerciseList();
     LoadExerciseList(kExerciseOrderAlphabetical);
 }

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -54,9 +53,9 @@ struct ScratchState {
     off_t size = 0;
     long long modifiedNs = 0;
 
-    static ScratchState Now() {
+    static ScratchState Of(const char* name) {
         struct stat info {};
-        if (::stat(kScratchFileName, &info) != 0) return {};
+        if (::stat(name, &info) != 0) return {};
         return {true, info.st_ino, info.st_size,
                 static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
     }
@@ -78,13 +77,13 @@ public:
 
     // A holder whose scratch file keeps changing is saving, however long that takes on a slow
     // disk; only one that stands still for `stillness` is given up on.
-    bool acquire(std::chrono::milliseconds stillness) {
-        ScratchState seen = ScratchState::Now();
+    bool acquire(const char* scratchName, std::chrono::milliseconds stillness) {
+        ScratchState seen = ScratchState::Of(scratchName);
         auto lastChange = std::chrono::steady_clock::now();
         while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) return false;
             auto now = std::chrono::steady_clock::now();
-            ScratchState current = ScratchState::Now();
+            ScratchState current = ScratchState::Of(scratchName);
             if (current != seen) {
                 seen = current;
                 lastChange = now;
@@ -107,16 +106,16 @@ private:
 // The scratch file is removed again unless it became the database.
 class ScratchFile {
 public:
-    ScratchFile() = default;
+    explicit ScratchFile(const char* name) : name_(name) {}
     ~ScratchFile() {
         close();
-        if (created_ && !renamed_) ::unlink(kScratchFileName);
+        if (created_ && !renamed_) ::unlink(name_);
     }
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
 
     bool open() {
-        int fd = ::open(kScratchFileName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        int fd = ::open(name_, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         if (fd < 0) return false;
         created_ = true;
         stream_.reset(::fdopen(fd, "wb"));
@@ -126,11 +125,12 @@ public:
     std::FILE* stream() const { return stream_.get(); }
     bool close() { return stream_ && std::fclose(stream_.release()) == 0; }
     bool renameTo(const std::string& fileName) {
-        renamed_ = std::rename(kScratchFileName, fileName.c_str()) == 0;
+        renamed_ = std::rename(name_, fileName.c_str()) == 0;
         return renamed_;
     }
 
 private:
+    const char* name_;
     Stream stream_;
     bool created_ = false;
     bool renamed_ = false;
@@ -160,19 +160,19 @@ void SetRewriteLockWait(std::chrono::milliseconds wait) { LockWait() = wait; }
 
 std::chrono::milliseconds DefaultRewriteLockWait() { return std::chrono::milliseconds(30000); }
 
-RewriteStatus RewriteByCopy(const std::string& fileName, bool createIfMissing,
-                            const std::function<bool(std::FILE* from, std::FILE* to)>& copy) {
+RewriteStatus RewriteFileByCopy(const std::string& fileName, const char* scratchName, bool createIfMissing,
+                                const std::function<bool(std::FILE* from, std::FILE* to)>& copy) {
     LastError() = 0;
     // Declared first so that it is let go last, after a failed scratch file is removed.
     DirectoryLock lock;
     if (!lock.opened()) return Failure(RewriteStatus::ScratchFailed);
-    if (Fails(RewriteStep::Lock) || !lock.acquire(LockWait())) return Failure(RewriteStatus::Busy);
+    if (Fails(RewriteStep::Lock) || !lock.acquire(scratchName, LockWait())) return Failure(RewriteStatus::Busy);
 
     Stream source;
     if (!Fails(RewriteStep::OpenSource)) source = OpenSource(fileName, createIfMissing);
     if (!source) return Failure(RewriteStatus::SourceMissing);
 
-    ScratchFile scratch;
+    ScratchFile scratch(scratchName);
     if (Fails(RewriteStep::OpenScratch) || !scratch.open()) return Failure(RewriteStatus::ScratchFailed);
     // A read error would otherwise pass for the end of the old file and cut the database short.
     if (Fails(RewriteStep::Copy) || !copy(source.get(), scratch.stream()) || std::ferror(source.get()) ||
@@ -194,33 +194,11 @@ RewriteStatus RewriteByCopy(const std::string& fileName, bool createIfMissing,
     return RewriteStatus::Done;
 }
 
-std::string RewriteFailureCause(RewriteStatus status) {
-    if (status == RewriteStatus::Done) return {};
-    if (status == RewriteStatus::Busy) {
-        return "Another copy of the program is saving in this folder and has not finished; try again when it has.";
-    }
-    switch (LastError()) {
-    case ENOSPC:
-    case EDQUOT: return "The disk is full.";
-    case EROFS: return "The disk is write-protected.";
-    case EACCES:
-    case EPERM: return "The system denies access to the folder or the file.";
-    case ENOENT:
-        // A missing file is what the caller's own message already says.
-        return status == RewriteStatus::SourceMissing ? "" : "The scratch file was removed while it was written.";
-    case EISDIR: return "A folder stands where the file should be.";
-    case EIO: return "The disk could not be read or written.";
-    case 0: return "The system refused the save.";
-    default: {
-        std::string cause = std::strerror(LastError());
-        return cause + ".";
-    }
-    }
-}
+int LastRewriteError() { return LastError(); }
 
-bool RemoveLeftoverScratchFile() {
+bool RemoveScratchFileUnlessInUse(const char* scratchName) {
     DirectoryLock lock;
-    if (!lock.opened() || !lock.acquire(std::chrono::milliseconds(0))) return false;
-    ::unlink(kScratchFileName);
+    if (!lock.opened() || !lock.acquire(scratchName, std::chrono::milliseconds(0))) return false;
+    ::unlink(scratchName);
     return true;
 }

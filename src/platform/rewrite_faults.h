@@ -1,4 +1,4 @@
-// Test-only seams of RewriteByCopy: a hook called before each step, and the lock wait.
+// Test-only seams of RewriteFileByCopy: a hook called before each step, and the lock wait.
 #pragma once
 
 #include <chrono>

@@ -374,6 +374,3 @@ constexpr int SP_ERROR = -1;
 constexpr UINT HELP_CONTEXT = 0x0001;
 constexpr UINT HELP_QUIT = 0x0002;
 constexpr UINT HELP_INDEX = 0x0003;
-
-// The failure and end-of-file status the application's routines answer.
-constexpr int kStatusFailed = -32101;

@@ -9,6 +9,7 @@
 #include "common/dialog_fields.h"
 #include "common/dialogs.h"
 #include "common/discard_changes.h"
+#include "common/error_box.h"
 #include "common/printing.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_row.h"
@@ -106,8 +107,7 @@ bool CheckServes(HWND dialog) {
     if (typed == gRecipe.serves) return true;
     gRecipeModified = true;
     if (typed < 1.0) {
-        MessageBox(dialog, "Recipe must SERVE at least 1 person.", "Quorvin INPUT ERROR",
-                   MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        ShowInputError("Recipe must SERVE at least 1 person.", dialog);
         Fill(dialog, kServesField, std::to_string(gRecipe.serves));
         SetFocus(GetDlgItem(dialog, kServesField));
         return false;

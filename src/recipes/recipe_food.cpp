@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include "common/error_box.h"
 #include "common/save_failure.h"
+#include "common/status.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
@@ -20,6 +22,7 @@ constexpr std::size_t kShortestFoodLine = 40;
 
 // Gram weight of one serving of the recipe in gFoodValues[0]; the other values are those of 100
 // grams of the whole mixture, each ingredient weighing its food's serving weight times its units.
+// False, silently, when an ingredient's food is not found.
 bool MixIngredients() {
     gFoodValues.fill(0.0f);
     std::array<double, kNutrientCount> amounts{};
@@ -29,10 +32,7 @@ bool MixIngredients() {
         std::string name = IngredientFoodName(row);
         SearchFoods(name, ExactName);
         const std::string_view line = FoodStringView();
-        if (line.size() < kShortestFoodLine) {
-            ShowError("Unable to find a food listed in the RECIPE!");
-            return false;
-        }
+        if (line.size() < kShortestFoodLine) return false;
         if (gRecipe.serves <= 0) gRecipe.serves = 1;
         NutrientValues food;
         ParseFoodValues(line, food);
@@ -52,15 +52,22 @@ std::string IngredientFoodName(int row) {
     return UpperCase(std::string(NameBeforeLastBracket(gRecipe.ingredientText[row], 1)));
 }
 
-int SaveRecipeFood() {
-    if (!MixIngredients()) return kStatusFailed;
+std::optional<std::string> RecipeFoodLine() {
+    if (!MixIngredients()) return std::nullopt;
     char name[kRecipeNameSize];
     CopyInto(name, gRecipe.name);
     SanitiseField(name);
     std::string line = UpperCase(std::string("00700,RECI,") + name + ",1");
     for (float value : gFoodValues) line += "," + UpperCase(StoredFoodValue(value));
-    line += "\r\n";
-    CopyInto(gFoodString, line);
-    const RewriteStatus status = StoreFoodLine(kRecipeFoodFileName, line);
-    return ReportRewrite(status, "Error opening RECIFOOD file.");
+    return line + "\r\n";
+}
+
+int SaveRecipeFood() {
+    const std::optional<std::string> line = RecipeFoodLine();
+    if (!line) {
+        ShowError("Unable to find a food listed in the RECIPE!");
+        return kStatusFailed;
+    }
+    CopyInto(gFoodString, *line);
+    return ReportRewrite(StoreFoodLine(kRecipeFoodFileName, *line), "Error opening RECIFOOD file.");
 }

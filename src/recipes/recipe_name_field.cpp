@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/dialog_fields.h"
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 #include "recipes/recipe_file.h"
@@ -22,12 +23,12 @@ bool TakeNewRecipeName(HWND dialog) {
         return false;
     }
     if (name.size() < 2) {
-        MessageBox(dialog, "Type in a longer name please.", "Quorvin INPUT ERROR",
-                   MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        ShowInputError("Type in a longer name please.", dialog);
     } else if (RecipeNameIsFree(name) == 0) {
         MessageBox(dialog, "Recipe already exists.", name, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     } else {
         CopyInto(gRecipe.name, name);
+        NoteRecipeNamed(name);
         return true;
     }
     SetDlgItemText(dialog, kRecipeNameField, "");

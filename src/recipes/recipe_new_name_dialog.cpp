@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/dialog_fields.h"
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 #include "recipes/recipe_dialogs.h"
@@ -16,8 +17,7 @@ void Done(HWND dialog) {
     gRecipe.ingredientCount = 0;
     const double serves = ReadNumberField(dialog, kServesField, kServesCharacters);
     if (serves < 1.0) {
-        MessageBox(dialog, "Recipe must SERVE at least 1 person.", "Quorvin INPUT ERROR",
-                   MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        ShowInputError("Recipe must SERVE at least 1 person.", dialog);
         SetDlgItemText(dialog, kServesField, "");
         SetFocus(GetDlgItem(dialog, kServesField));
         return;

@@ -31,7 +31,14 @@ void ActOnSelection(HWND dialog, int command) {
         if (selected >= 0 && DeleteRecipe(ListBox_GetText(list, selected)) == 0) ListBox_DeleteString(list, selected);
         return;
     }
-    if (command == kOpenButton && selected >= 0) OpenRecipe(ListBox_GetText(list, selected));
+    if (command == kOpenButton && selected >= 0) {
+        const std::string name = ListBox_GetText(list, selected);
+        if (!kRecipeFile.find(name)) {
+            DropVanishedEntry(dialog, kRecipeList, selected, name);
+            return;
+        }
+        OpenRecipe(name);
+    }
     EndDialog(dialog, command);
 }
 }  // namespace

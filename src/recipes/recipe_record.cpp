@@ -4,92 +4,89 @@
 #include <cstring>
 
 #include "common/little_endian.h"
+#include "common/record_bytes.h"
 
 namespace {
 constexpr int kNameOffset = 0;
 constexpr int kCountOffset = 20;
 constexpr int kNotesLengthOffset = 22;
 constexpr int kServesOffset = 24;
+constexpr std::size_t kIngredientSize = kIngredientTextSize + kIngredientUnitsSize;
 
-bool ReadExactly(std::FILE* file, void* buffer, std::size_t size) { return std::fread(buffer, 1, size, file) == size; }
-
-bool WriteExactly(std::FILE* file, const void* buffer, std::size_t size) {
-    return std::fwrite(buffer, 1, size, file) == size;
+std::int16_t Get16(std::string_view record, int at) {
+    return static_cast<std::int16_t>(ReadLittle16(reinterpret_cast<const unsigned char*>(record.data()) + at));
 }
 
 // A text field as written: the text, then zero bytes to the field's end.
 template <std::size_t N>
-bool WriteText(std::FILE* file, const char (&text)[N]) {
-    char field[N] = {};
-    std::memcpy(field, text, strnlen(text, N - 1));
-    return WriteExactly(file, field, N);
+void PutText(std::string& record, const char (&text)[N]) {
+    const std::string_view stored = StoredText(text);
+    record.append(stored);
+    record.append(N - stored.size(), '\0');
 }
 
 template <std::size_t N>
-bool ReadText(std::FILE* file, char (&text)[N]) {
-    const bool read = ReadExactly(file, text, N);
+void TakeText(std::string_view field, char (&text)[N]) {
+    std::memcpy(text, field.data(), N);
     text[N - 1] = '\0';
-    return read;
 }
+
+RecordRead NextRecipe(std::FILE* file, std::string& bytes) {
+    if (ReadFixedRecord(file, bytes, kRecipeHeadSize) != RecordRead::Whole) {
+        return bytes.empty() ? RecordRead::End : RecordRead::Unreadable;
+    }
+    const int count = Get16(bytes, kCountOffset);
+    const int notesLength = Get16(bytes, kNotesLengthOffset);
+    if (count < 0 || count > kRecipeIngredients || notesLength < 0 || notesLength >= kRecipeNotesSize) {
+        return RecordRead::Unreadable;
+    }
+    const std::size_t body = kIngredientSize * static_cast<std::size_t>(count) + static_cast<std::size_t>(notesLength);
+    bytes.resize(kRecipeHeadSize + body);
+    const std::size_t got = std::fread(bytes.data() + kRecipeHeadSize, 1, body, file);
+    bytes.resize(kRecipeHeadSize + got);
+    return got == body ? RecordRead::Whole : RecordRead::Unreadable;
+}
+
+std::string NameOfRecipe(std::string_view record) { return std::string(StoredRecipeName(record)); }
 }  // namespace
 
-std::string_view RecipeHead::name() const {
-    const char* text = reinterpret_cast<const char*>(bytes + kNameOffset);
-    return std::string_view(text, strnlen(text, kRecipeNameSize - 1));
+const RecordFormat kRecipeFormat{NextRecipe, NameOfRecipe};
+
+std::string_view StoredRecipeName(std::string_view record) {
+    return StoredFieldText(record.substr(kNameOffset, kRecipeNameSize));
 }
 
-bool ReadRecipeHead(std::FILE* file, RecipeHead& head) {
-    if (!ReadExactly(file, head.bytes, kRecipeHeadSize)) return false;
-    head.ingredientCount = static_cast<std::int16_t>(ReadLittle16(head.bytes + kCountOffset));
-    head.notesLength = static_cast<std::int16_t>(ReadLittle16(head.bytes + kNotesLengthOffset));
-    return head.ingredientCount >= 0 && head.ingredientCount <= kRecipeIngredients && head.notesLength >= 0 &&
-           head.notesLength < kRecipeNotesSize;
-}
-
-bool CopyRecipeRecord(std::FILE* from, std::FILE* to, const RecipeHead& head) {
-    char body[40 * kRecipeIngredients + kRecipeNotesSize];
-    const auto size = static_cast<std::size_t>(head.bodySize());
-    return ReadExactly(from, body, size) && WriteExactly(to, head.bytes, kRecipeHeadSize) &&
-           WriteExactly(to, body, size);
-}
-
-bool SkipRecipeBody(std::FILE* file, const RecipeHead& head) {
-    // A seek past the end succeeds; the read of the next head then finds the end.
-    return std::fseek(file, head.bodySize(), SEEK_CUR) == 0;
-}
-
-bool WriteRecipeRecord(std::FILE* file) {
-    gRecipe.notesLength = static_cast<std::int16_t>(strnlen(gRecipe.notes, kRecipeNotesSize - 1));
+std::string EncodeRecipe() {
+    gRecipe.notesLength = static_cast<std::int16_t>(StoredText(gRecipe.notes).size());
     gRecipe.ingredientCount = std::clamp<std::int16_t>(gRecipe.ingredientCount, 0, kRecipeIngredients);
     unsigned char head[kRecipeHeadSize] = {};
-    std::memcpy(head + kNameOffset, gRecipe.name, strnlen(gRecipe.name, kRecipeNameSize - 1));
+    const std::string_view name = StoredText(gRecipe.name);
+    std::memcpy(head + kNameOffset, name.data(), name.size());
     WriteLittle16(head + kCountOffset, static_cast<std::uint16_t>(gRecipe.ingredientCount));
     WriteLittle16(head + kNotesLengthOffset, static_cast<std::uint16_t>(gRecipe.notesLength));
     WriteLittle16(head + kServesOffset, static_cast<std::uint16_t>(gRecipe.serves));
-    if (!WriteExactly(file, head, kRecipeHeadSize)) return false;
-    const int count = gRecipe.ingredientCount;
-    for (int i = 0; i < count; ++i) {
-        if (!WriteText(file, gRecipe.ingredientText[i])) return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (!WriteText(file, gRecipe.units[i])) return false;
-    }
-    return WriteExactly(file, gRecipe.notes, static_cast<std::size_t>(gRecipe.notesLength));
+    std::string record(reinterpret_cast<const char*>(head), kRecipeHeadSize);
+    for (int i = 0; i < gRecipe.ingredientCount; ++i) PutText(record, gRecipe.ingredientText[i]);
+    for (int i = 0; i < gRecipe.ingredientCount; ++i) PutText(record, gRecipe.units[i]);
+    record.append(gRecipe.notes, static_cast<std::size_t>(gRecipe.notesLength));
+    return record;
 }
 
-bool ReadRecipeRecord(std::FILE* file) {
+void DecodeRecipe(std::string_view record) {
     ClearRecipe();
-    RecipeHead head;
-    if (!ReadRecipeHead(file, head)) return false;
-    std::memcpy(gRecipe.name, head.bytes + kNameOffset, kRecipeNameSize);
-    gRecipe.name[kRecipeNameSize - 1] = '\0';
-    gRecipe.ingredientCount = head.ingredientCount;
-    gRecipe.notesLength = head.notesLength;
-    gRecipe.serves = static_cast<std::int16_t>(ReadLittle16(head.bytes + kServesOffset));
-    bool whole = true;
-    for (int i = 0; i < head.ingredientCount && whole; ++i) whole = ReadText(file, gRecipe.ingredientText[i]);
-    for (int i = 0; i < head.ingredientCount && whole; ++i) whole = ReadText(file, gRecipe.units[i]);
-    whole = whole && ReadExactly(file, gRecipe.notes, static_cast<std::size_t>(head.notesLength));
-    gRecipe.notes[head.notesLength] = '\0';
-    return whole;
+    TakeText(record.substr(kNameOffset, kRecipeNameSize), gRecipe.name);
+    gRecipe.ingredientCount = Get16(record, kCountOffset);
+    gRecipe.notesLength = Get16(record, kNotesLengthOffset);
+    gRecipe.serves = Get16(record, kServesOffset);
+    const int count = gRecipe.ingredientCount;
+    std::string_view rest = record.substr(kRecipeHeadSize);
+    for (int i = 0; i < count; ++i, rest.remove_prefix(kIngredientTextSize)) TakeText(rest, gRecipe.ingredientText[i]);
+    for (int i = 0; i < count; ++i, rest.remove_prefix(kIngredientUnitsSize)) TakeText(rest, gRecipe.units[i]);
+    std::memcpy(gRecipe.notes, rest.data(), static_cast<std::size_t>(gRecipe.notesLength));
+    gRecipe.notes[gRecipe.notesLength] = '\0';
+}
+
+bool WriteRecipeRecord(std::FILE* file) {
+    const std::string record = EncodeRecipe();
+    return std::fwrite(record.data(), 1, record.size(), file) == record.size();
 }

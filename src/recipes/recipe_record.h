@@ -2,31 +2,27 @@
 // then n ingredient texts of 36 bytes, n units of 4 bytes and L bytes of notes.
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
+#include "common/record_file.h"
 #include "recipes/recipe_table.h"
 
 constexpr int kRecipeHeadSize = 26;
 
-struct RecipeHead {
-    unsigned char bytes[kRecipeHeadSize];
-    std::int16_t ingredientCount;
-    std::int16_t notesLength;
+// recipe.dbs as the record file reads it: a head whose counts no record can have, or a record the
+// file ends inside, is where the readable records end (a damaged file is kept from there on).
+extern const RecordFormat kRecipeFormat;
 
-    std::string_view name() const;
-    long bodySize() const { return 40L * ingredientCount + notesLength; }
-};
+// The name a stored record starts with.
+std::string_view StoredRecipeName(std::string_view record);
 
-// The next head; false at the end of the file, and at a head whose counts no record can have
-// (a damaged file ends there).
-bool ReadRecipeHead(std::FILE* file, RecipeHead& head);
-// Copies the record whose head was just read, unchanged; false when the file ends inside it.
-bool CopyRecipeRecord(std::FILE* from, std::FILE* to, const RecipeHead& head);
-bool SkipRecipeBody(std::FILE* file, const RecipeHead& head);
+// gRecipe as one record, notesLength set to the length of the notes and the ingredient count
+// brought within 0 to 40 first.
+std::string EncodeRecipe();
+// Clears gRecipe and reads a whole record (as kRecipeFormat reads it) into it.
+void DecodeRecipe(std::string_view record);
 
-// Writes gRecipe as one record, notesLength set to the length of the notes first.
+// Writes gRecipe as EncodeRecipe does.
 bool WriteRecipeRecord(std::FILE* file);
-// Clears gRecipe and reads the next whole record into it; false when there is none.
-bool ReadRecipeRecord(std::FILE* file);

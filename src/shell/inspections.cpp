@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "common/record_bytes.h"
 #include "common/report.h"
 #include "common/report_view_state.h"
 #include "common/text_helpers.h"
@@ -19,7 +20,7 @@
 namespace {
 template <std::size_t N>
 std::string_view Text(const char (&buffer)[N]) {
-    return std::string_view(buffer, strnlen(buffer, N));
+    return StoredText(buffer);
 }
 
 std::string Number(double value) { return FormatText("%.6g", value); }

@@ -1,9 +1,9 @@
 #include "user/options.h"
 
 #include "common/little_endian.h"
+#include "common/record_file.h"
 #include "common/save_failure.h"
 #include "platform/files.h"
-#include "platform/rewrite.h"
 
 Options gOptions;
 
@@ -49,8 +49,7 @@ int SaveOptions() {
     WriteLittle16(bytes + 6, static_cast<std::uint16_t>(gOptions.rdaSystem));
     // Emptying the old file first would leave it empty, and the next run on other options, when
     // the write then fails.
-    RewriteStatus status = RewriteByCopy(kOptionsFileName, true, [&](std::FILE*, std::FILE* to) {
-        return std::fwrite(bytes, 1, sizeof bytes, to) == sizeof bytes;
-    });
+    const RewriteStatus status =
+        StoreWholeFile(kOptionsFileName, std::string_view(reinterpret_cast<const char*>(bytes), sizeof bytes));
     return status == RewriteStatus::Done ? 0 : ShowSaveFailure(status);
 }

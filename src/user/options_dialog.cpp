@@ -2,6 +2,7 @@
 #include "user/options_dialog.h"
 
 #include "common/dialog_fields.h"
+#include "common/error_box.h"
 #include "common/menu_marks.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
@@ -69,8 +70,7 @@ void Save(HWND dialog) {
     ReloadRdas();
     const double caloriesPerPound = ReadNumberField(dialog, kCaloriesPerPoundField, kTypedCharacters);
     if (!(caloriesPerPound > kFewestCaloriesPerPound && caloriesPerPound < kMostCaloriesPerPound)) {
-        MessageBox(dialog, "Calories/pound must > 1000 AND < 6000.", "Quorvin INPUT ERROR",
-                   MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        ShowInputError("Calories/pound must > 1000 AND < 6000.", dialog);
         SetFocus(GetDlgItem(dialog, kCaloriesPerPoundField));
         return;
     }

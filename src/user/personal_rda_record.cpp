@@ -6,36 +6,42 @@
 #include "common/little_endian.h"
 
 namespace {
-using RecordBytes = unsigned char[kPersonalRdaRecordSize];
-
-void Encode(const PersonalRdaRecord& record, RecordBytes& bytes) {
-    std::memcpy(bytes, record.name, kUserNameSize);
-    for (int index = 0; index < kNutrientCount; ++index) {
-        WriteLittleFloat(bytes + kUserNameSize + 4 * index, record.values[index]);
-    }
+RecordRead NextPersonalRda(std::FILE* file, std::string& bytes) {
+    return ReadFixedRecord(file, bytes, kPersonalRdaRecordSize);
 }
 
-void Decode(const RecordBytes& bytes, PersonalRdaRecord& record) {
-    std::memcpy(record.name, bytes, kUserNameSize);
-    for (int index = 0; index < kNutrientCount; ++index) {
-        record.values[index] = ReadLittleFloat(bytes + kUserNameSize + 4 * index);
-    }
+std::string NameOfPersonalRda(std::string_view record) {
+    const std::string_view name = record.substr(0, kUserNameSize);
+    return std::string(name.substr(0, name.find('\0')));
 }
 }  // namespace
+
+const RecordFormat kPersonalRdaFormat{NextPersonalRda, NameOfPersonalRda};
 
 std::string_view StoredName(const char (&name)[kUserNameSize]) {
     return {name, static_cast<std::size_t>(std::find(name, name + kUserNameSize, '\0') - name)};
 }
 
-bool ReadPersonalRda(std::FILE* file, PersonalRdaRecord& record) {
-    RecordBytes bytes;
-    if (std::fread(bytes, 1, kPersonalRdaRecordSize, file) != kPersonalRdaRecordSize) return false;
-    Decode(bytes, record);
-    return true;
+std::string EncodePersonalRda(const PersonalRdaRecord& record) {
+    unsigned char bytes[kPersonalRdaRecordSize];
+    std::memcpy(bytes, record.name, kUserNameSize);
+    for (int index = 0; index < kNutrientCount; ++index) {
+        WriteLittleFloat(bytes + kUserNameSize + 4 * index, record.values[index]);
+    }
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+PersonalRdaRecord DecodePersonalRda(std::string_view bytes) {
+    PersonalRdaRecord record;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::memcpy(record.name, data, kUserNameSize);
+    for (int index = 0; index < kNutrientCount; ++index) {
+        record.values[index] = ReadLittleFloat(data + kUserNameSize + 4 * index);
+    }
+    return record;
 }
 
 bool WritePersonalRda(std::FILE* file, const PersonalRdaRecord& record) {
-    RecordBytes bytes;
-    Encode(record, bytes);
-    return std::fwrite(bytes, 1, kPersonalRdaRecordSize, file) == kPersonalRdaRecordSize;
+    const std::string bytes = EncodePersonalRda(record);
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }

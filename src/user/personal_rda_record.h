@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "common/nutrient_table.h"
+#include "common/record_file.h"
 #include "user/user_record.h"
 
 constexpr const char* kPersonalRdaFileName = "rdas.dbs";
@@ -18,6 +20,11 @@ struct PersonalRdaRecord {
 // Up to the terminator, or all 40 bytes of a name that has none.
 std::string_view StoredName(const char (&name)[kUserNameSize]);
 
-// Reads the next record whole; false at the end of the file or at a part-record.
-bool ReadPersonalRda(std::FILE* file, PersonalRdaRecord& record);
+// rdas.dbs as the record file reads it, each record named as StoredName reads it.
+extern const RecordFormat kPersonalRdaFormat;
+
+std::string EncodePersonalRda(const PersonalRdaRecord& record);
+// `bytes` is a whole record.
+PersonalRdaRecord DecodePersonalRda(std::string_view bytes);
+
 bool WritePersonalRda(std::FILE* file, const PersonalRdaRecord& record);

@@ -2,13 +2,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/error_box.h"
+#include "common/record_file.h"
 #include "common/save_failure.h"
+#include "common/status.h"
 #include "platform/files.h"
-#include "platform/rewrite.h"
 #include "platform/windows.h"
 #include "user/options.h"
 #include "user/personal_rda_record.h"
@@ -17,23 +19,14 @@
 #include "user/user_record.h"
 
 namespace {
-// The file is created empty when it is missing, so a first user simply has no table.
-std::FILE* OpenPersonalRdas() {
-    std::FILE* file = OpenStream(kPersonalRdaFileName, "rb");
-    if (file != nullptr) return file;
-    if (std::FILE* created = OpenStream(kPersonalRdaFileName, "ab")) std::fclose(created);
-    return OpenStream(kPersonalRdaFileName, "rb");
-}
+// Only LoadPersonalRdas makes the file.
+constexpr RecordFile kPersonalRdaFile{kPersonalRdaFileName, kPersonalRdaFormat, MissingFile::Refused};
 
-bool FindPersonalRdas(std::FILE* file, std::string_view name, NutrientValues& values) {
-    PersonalRdaRecord record;
-    while (ReadPersonalRda(file, record)) {
-        if (StoredName(record.name) == name) {
-            values = record.values;
-            return true;
-        }
-    }
-    return false;
+// The file is created empty when it is missing, so a first user simply has no table.
+bool MakePersonalRdas() {
+    if (kPersonalRdaFile.opens()) return true;
+    if (std::FILE* created = OpenStream(kPersonalRdaFileName, "ab")) std::fclose(created);
+    return kPersonalRdaFile.opens();
 }
 
 std::string_view DefaultingText(int system) {
@@ -48,28 +41,24 @@ std::string_view DefaultingText(int system) {
 }
 
 // Every way the scratch file can fail leaves rdas.dbs as it was.
-int ReportRewrite(RewriteStatus status) {
-    switch (status) {
-    case RewriteStatus::Done: return 0;
-    case RewriteStatus::SourceMissing: return ShowSaveFailure(status, "RDAS.DBS file not found");
-    default: return ShowSaveFailure(status);
-    }
+int ReportPersonalRdaRewrite(RewriteStatus status) { return ReportRewrite(status, "RDAS.DBS file not found"); }
+
+std::optional<NutrientValues> FindPersonalRdas(std::string_view name) {
+    const std::optional<std::string> record = kPersonalRdaFile.find(name);
+    if (!record) return std::nullopt;
+    return DecodePersonalRda(*record).values;
 }
 }  // namespace
 
 int LoadPersonalRdas(HWND owner) {
-    std::FILE* file = OpenPersonalRdas();
-    if (file == nullptr) {
+    if (!MakePersonalRdas()) {
         ShowError("RDAS.DBS file not found");
         return kStatusFailed;
     }
     // Read aside: when the user has no table the default system replaces it, and if that cannot
     // be loaded either the table in use stays rather than another user's.
-    NutrientValues values;
-    bool found = FindPersonalRdas(file, StoredName(gUser.name), values);
-    std::fclose(file);
-    if (found) {
-        gRdas = values;
+    if (const std::optional<NutrientValues> values = FindPersonalRdas(StoredName(gUser.name))) {
+        gRdas = *values;
         return 0;
     }
     int system = gOptions.defaultRdaSystem == RdaPersonal ? int{RdaNas} : gOptions.defaultRdaSystem;
@@ -85,42 +74,16 @@ int SavePersonalRdas() {
     PersonalRdaRecord mine;
     std::copy(std::begin(gUser.name), std::end(gUser.name), mine.name);
     mine.values = gRdas;
-    std::string_view name = StoredName(gUser.name);
-    RewriteStatus status = RewriteByCopy(kPersonalRdaFileName, false, [&](std::FILE* from, std::FILE* to) {
-        // The user's record takes the place of the first with that name, or goes at the end.
-        bool written = false;
-        PersonalRdaRecord record;
-        while (ReadPersonalRda(from, record)) {
-            if (StoredName(record.name) != name) {
-                if (!WritePersonalRda(to, record)) return false;
-            } else if (!written) {
-                if (!WritePersonalRda(to, mine)) return false;
-                written = true;
-            }
-        }
-        return written || WritePersonalRda(to, mine);
-    });
-    return ReportRewrite(status);
+    // The user's record takes the place of the first with that name, or goes at the end.
+    return ReportPersonalRdaRewrite(kPersonalRdaFile.replaceOrAppend(StoredName(gUser.name), EncodePersonalRda(mine)));
 }
 
 int DeletePersonalRdas(const char* name) {
-    std::string_view deleted = name;
-    RewriteStatus status = RewriteByCopy(kPersonalRdaFileName, false, [&](std::FILE* from, std::FILE* to) {
-        PersonalRdaRecord record;
-        while (ReadPersonalRda(from, record)) {
-            if (StoredName(record.name) != deleted && !WritePersonalRda(to, record)) return false;
-        }
-        return true;
-    });
+    const RewriteStatus status = kPersonalRdaFile.removeByName(name);
     // No rdas.dbs means nobody has a table to delete.
-    return status == RewriteStatus::SourceMissing && !FileExists(kPersonalRdaFileName) ? 0 : ReportRewrite(status);
+    return status == RewriteStatus::SourceMissing && !FileExists(kPersonalRdaFileName)
+               ? 0
+               : ReportPersonalRdaRewrite(status);
 }
 
-int DropOrphanedPersonalRdas(const char* name) {
-    std::FILE* file = OpenStream(kPersonalRdaFileName, "rb");
-    if (file == nullptr) return 0;
-    NutrientValues unused;
-    bool found = FindPersonalRdas(file, name, unused);
-    std::fclose(file);
-    return found ? DeletePersonalRdas(name) : 0;
-}
+int DropOrphanedPersonalRdas(const char* name) { return FindPersonalRdas(name) ? DeletePersonalRdas(name) : 0; }

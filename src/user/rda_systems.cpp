@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "common/status.h"
 #include "common/text_helpers.h"
 #include "platform/files.h"
 #include "platform/windows.h"

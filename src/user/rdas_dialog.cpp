@@ -1,6 +1,8 @@
 // The dialog in which a user types a personal table.
 #include <string>
 
+#include "common/dialog_fields.h"
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 #include "user/personal_rda_record.h"
@@ -45,8 +47,7 @@ bool SaveTypedTable(HWND dialog) {
         // The whole field: a longer number is refused rather than cut to what fits.
         const double value = LeadingNumber(GetDlgItemText(dialog, field));
         if (!IsAllowance(value)) {
-            MessageBox(dialog, "Allowances must be between 0 and 9999 (empty, 0 or -1 for none).",
-                       "Quorvin INPUT ERROR", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+            ShowInputError("Allowances must be between 0 and 9999 (empty, 0 or -1 for none).", dialog);
             SetFocus(GetDlgItem(dialog, field));
             return false;
         }

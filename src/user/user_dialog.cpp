@@ -5,6 +5,7 @@
 #include "common/dialog_fields.h"
 #include "common/dialogs.h"
 #include "common/discard_changes.h"
+#include "common/error_box.h"
 #include "common/printing.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
@@ -95,7 +96,7 @@ void ReadChoices(HWND dialog) {
 
 // After the message the focus is back in the field it is about.
 bool Reject(HWND dialog, int field, const char* message) {
-    MessageBox(dialog, message, "Quorvin INPUT ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
+    ShowInputError(message, dialog);
     SetFocus(GetDlgItem(dialog, field));
     return false;
 }

@@ -1,9 +1,12 @@
 // user.dbs: the stored profiles, and the "Open A User" dialog.
 #pragma once
 
+#include "common/record_file.h"
 #include "platform/win_types.h"
+#include "user/user_record_bytes.h"
 
 constexpr const char* kUserFileName = "user.dbs";
+inline constexpr RecordFile kUserFile{kUserFileName, kUserFormat};
 
 int SaveUser();
 // Reads the record named `name` into gUser.

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "common/name_list_dialog.h"
-#include "platform/files.h"
 #include "platform/windows.h"
 #include "user/user_file.h"
 #include "user/user_record_bytes.h"
@@ -12,23 +11,16 @@ constexpr int kOpenButton = 101;
 constexpr int kDeleteButton = 102;
 
 void FillUserList(HWND dialog) {
-    std::FILE* file = OpenStream(kUserFileName, "rb");
-    if (file == nullptr) {
-        return;
-    }
     HWND list = GetDlgItem(dialog, kUserList);
     SetWindowRedraw(list, FALSE);
-    UserRecordBytes record;
-    while (ReadUserRecord(file, record)) {
-        DecodeUser(record, gUser);
-        if (ListBox_AddString(list, gUser.name) < 0) {
-            MessageBox(dialog, "Error filling USER NAME LIST", "", MB_ICONEXCLAMATION | MB_TASKMODAL);
-            break;
-        }
-    }
+    const bool opened = kUserFile.forEach([&](std::string_view record) {
+        DecodeUser(RecordArray<kUserRecordSize>(record), gUser);
+        if (ListBox_AddString(list, gUser.name) >= 0) return true;
+        MessageBox(dialog, "Error filling USER NAME LIST", "", MB_ICONEXCLAMATION | MB_TASKMODAL);
+        return false;
+    });
     SetWindowRedraw(list, TRUE);
-    gUser.name[0] = '\0';
-    std::fclose(file);
+    if (opened) gUser.name[0] = '\0';
 }
 
 void ActOnSelection(HWND dialog, int command) {

@@ -23,7 +23,15 @@ void Put16(UserRecordBytes& bytes, int at, std::int16_t value) {
 std::int16_t Get16(const UserRecordBytes& bytes, int at) {
     return static_cast<std::int16_t>(ReadLittle16(bytes.data() + at));
 }
+
+RecordRead NextUser(std::FILE* file, std::string& bytes) { return ReadFixedRecord(file, bytes, kUserRecordSize); }
+
+std::string NameOfUser(std::string_view record) {
+    return std::string(StoredFieldText(record.substr(0, kUserNameSize)));
+}
 }  // namespace
+
+const RecordFormat kUserFormat{NextUser, NameOfUser};
 
 UserRecordBytes EncodeUser(const UserRecord& user) {
     UserRecordBytes bytes{};

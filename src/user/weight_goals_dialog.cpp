@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/dialog_fields.h"
+#include "common/error_box.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 #include "user/energy_targets.h"
@@ -18,7 +19,6 @@ constexpr int kRestingText = 826;
 constexpr int kAutocalcBox = 827;
 constexpr int kOkButton = 190;
 constexpr int kCalorieFieldLimit = 4;
-constexpr const char* kInputErrorCaption = "Quorvin INPUT ERROR";
 
 // Only while the dialog is open.
 WeightGoals workingGoals;
@@ -34,7 +34,7 @@ int FieldOfMessage(std::string_view text) {
 }
 
 void Warn(HWND dialog, const char* text) {
-    MessageBox(dialog, text, kInputErrorCaption, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    ShowInputError(text, dialog);
     SetFocus(GetDlgItem(dialog, FieldOfMessage(text)));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "addfoods/new_food.h"
+#include "common/status.h"
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
 #include "platform/files.h"

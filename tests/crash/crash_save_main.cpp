@@ -1,7 +1,8 @@
 // One save of the planner's databases in the working directory, for the crash-safety test to kill
 // at each of its system calls: `crash_save setup` writes the files as they were, then
 // `crash_save KIND` saves once (KIND: user, delete, rdas, options, reuse, plan, plandelete, day,
-// recipe, newfood). The save's first system
+// recipenew, recipesaveas, recipeedit, recipedelete, newfood), and `crash_save repair` does what
+// opening recipes does. The save's first system
 // call is the one after getppid, which nothing else here calls.
 #include <unistd.h>
 
@@ -12,12 +13,15 @@
 
 #include "addfoods/new_food.h"
 #include "addfoods/new_food_file.h"
+#include "nutrition/food_files.h"
 #include "plans/plan_files.h"
 #include "plans/plan_record_bytes.h"
 #include "platform/driver.h"
 #include "platform/fake_driver.h"
 #include "recipes/recipe_file.h"
+#include "recipes/recipe_food.h"
 #include "recipes/recipe_record.h"
+#include "recipes/recipe_repair.h"
 #include "recipes/recipe_table.h"
 #include "support/typical_user.h"
 #include "user/options.h"
@@ -106,8 +110,9 @@ void MakeRecipe(const std::string& name, int ingredients) {
     std::strncpy(gRecipe.name, name.c_str(), sizeof gRecipe.name - 1);
     gRecipe.ingredientCount = static_cast<std::int16_t>(ingredients);
     gRecipe.serves = 4;
+    // Each ingredient one of the own foods, so that every recipe has its food line.
     for (int i = 0; i < ingredients; ++i) {
-        std::snprintf(gRecipe.ingredientText[i], sizeof gRecipe.ingredientText[i], "Ingredient %d", i);
+        std::snprintf(gRecipe.ingredientText[i], sizeof gRecipe.ingredientText[i], "FOOD %d [1 cup]", i % 6);
         std::snprintf(gRecipe.units[i], sizeof gRecipe.units[i], "%d", i + 1);
     }
     std::snprintf(gRecipe.notes, sizeof gRecipe.notes, "Stir %d times.\r\n", ingredients);
@@ -120,17 +125,37 @@ void MakeNewFood(const std::string& name) {
     for (std::size_t i = 1; i < kNutrientCount; ++i) std::snprintf(gNewFood.storedValue[i], kStoredValueSize, "%zu", i);
 }
 
+// The recipes' ingredients are looked up in the food file before the own foods.
+bool WriteFoodFile() {
+    std::FILE* foods = std::fopen(kFoodFileName, "wb");
+    if (foods == nullptr) return false;
+    std::string line = "00100,USDA,APPLE RAW,1 medium,138,52";
+    for (int i = 2; i < kNutrientCount; ++i) line += ",1";
+    line += "\r\n";
+    const bool written = std::fputs(line.c_str(), foods) >= 0;
+    return std::fclose(foods) == 0 && written;
+}
+
+bool SaveWholeRecipe() { return SaveRecipe() == 0 && SaveRecipeFood() == 0; }
+
 bool WriteOldRecipesAndFoods() {
+    bool written = WriteFoodFile();
+    NoteFoodFileLength();
+    for (int i = 0; written && i < kStoredNewFoods; ++i) {
+        MakeNewFood("FOOD " + std::to_string(i));
+        written = SaveNewFood() == 0;
+    }
     std::FILE* recipes = std::fopen(kRecipeFileName, "wb");
-    bool written = recipes != nullptr;
+    written = written && recipes != nullptr;
     for (int i = 0; written && i < kStoredRecipes; ++i) {
         MakeRecipe("Recipe " + std::to_string(i), i % kRecipeIngredientsFilled);
         written = WriteRecipeRecord(recipes);
     }
     if (recipes) written = std::fclose(recipes) == 0 && written;
-    for (int i = 0; written && i < kStoredNewFoods; ++i) {
-        MakeNewFood("FOOD " + std::to_string(i));
-        written = SaveNewFood() == 0;
+    // Every line as the recipe's save writes it.
+    for (int i = 0; written && i < kStoredRecipes; ++i) {
+        MakeRecipe("Recipe " + std::to_string(i), i % kRecipeIngredientsFilled);
+        written = SaveRecipeFood() == 0;
     }
     return written;
 }
@@ -168,10 +193,24 @@ int Save(std::string_view kind) {
         MakePlan(kDayMealPlanName, 12);
         return SaveDayPlan();
     }
-    if (kind == "recipe") {
-        MakeRecipe("Recipe 9", 30);
-        return SaveRecipe();
+    if (kind == "recipenew") {
+        MakeRecipe("Recipe new", 30);
+        return SaveWholeRecipe() ? 0 : 1;
     }
+    if (kind == "recipesaveas") {
+        if (OpenRecipe("Recipe 5") != 0) return 1;
+        std::strcpy(gRecipe.name, "Recipe 5 again");
+        return SaveWholeRecipe() ? 0 : 1;
+    }
+    if (kind == "recipeedit") {
+        if (OpenRecipe("Recipe 9") != 0) return 1;
+        std::strcpy(gRecipe.units[0], "7");
+        gRecipe.serves = 2;
+        return SaveWholeRecipe() ? 0 : 1;
+    }
+    if (kind == "recipedelete") return DeleteRecipe("Recipe 12");
+    // What the planner does when recipes are next opened.
+    if (kind == "repair") return RepairRecipeFoods();
     if (kind == "newfood") {
         MakeNewFood("FOOD 3");
         std::snprintf(gNewFood.storedValue[1], kStoredValueSize, "%d", 250);
@@ -192,6 +231,7 @@ int main(int argc, char** argv) {
     SetDriver(&driver);
     const std::string_view kind = argv[1];
     if (kind == "setup") return Setup() == 0 ? 0 : 1;
+    NoteFoodFileLength();
     ::getppid();
     return Save(kind) == 0 ? 0 : 1;
 }

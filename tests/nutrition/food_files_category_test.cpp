@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/status.h"
 #include "fixture.h"
 #include "food_files_fixture.h"
 #include "nutrition/category_list.h"

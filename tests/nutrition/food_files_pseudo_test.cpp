@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/status.h"
 #include "food_files_fixture.h"
 #include "nutrition/category_search.h"
 #include "platform/win_types.h"

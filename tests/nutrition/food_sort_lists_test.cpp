@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/status.h"
 #include "food_database.h"
 #include "food_sort_fixture.h"
 #include "nutrition/category_names.h"

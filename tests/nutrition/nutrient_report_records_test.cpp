@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/status.h"
 #include "nutrient_report_fixture.h"
 #include "nutrition/nutrient_report.h"
 

@@ -238,9 +238,11 @@ TEST_F(PlanEditorSaveFails, TheEditorStaysWithThePlanTypedIn) {
     EXPECT_EQ(week.exitCode, 0) << week.diagnostics;
     ASSERT_FALSE(week.messages.empty());
     EXPECT_EQ(week.messages[0].text, "Error opening temp file.\nThe system refused the save.");
-    UserDialogRun day = RunDay(DayMealPlan, "click 420\nmessage \"Quorvin ERROR\" \"PLAN file not found\"\n"
+    UserDialogRun day = RunDay(DayMealPlan, "click 420\nmessage \"Quorvin ERROR\" *\n"
                                             "expect dialog DAYMEAL\nclick 2\nexpect main\n");
     EXPECT_EQ(day.exitCode, 0) << day.diagnostics;
+    ASSERT_FALSE(day.messages.empty());
+    EXPECT_EQ(day.messages[0].text, "PLAN file not found\nThe system refused the save.");
     EXPECT_FALSE(FileExists(kMealPlanFileName));
     EXPECT_FALSE(FileExists(kDayMealFileName));
 }

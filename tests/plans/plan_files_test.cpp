@@ -100,7 +100,9 @@ TEST_F(PlanFilesTest, ADamagedFileStillOpensItsGoodRecordsAndKeepsThemOnSave) {
     gPlan = kBreakfast;
     ASSERT_EQ(SavePlan(), 0);
     const std::string saved = WorkingDirectory::Read(kMealPlanFileName);
-    EXPECT_EQ(saved, std::string(garbage.begin(), garbage.end()) + PlanFile({kLunch, kBreakfast}));
+    EXPECT_EQ(saved,
+              std::string(garbage.begin(), garbage.end()) + PlanFile({kLunch, kBreakfast}) + std::string(1000, 'x'))
+        << "the new plan goes after the last whole record, the part-record stays after it";
 }
 
 TEST_F(PlanFilesTest, AnOpenedExercisePlanShowsTheRatesForTheCurrentWeight) {
@@ -199,7 +201,7 @@ TEST_F(PlanFileFailures, ADayPlanSaveCutShortLeavesTheOldDayPlanWhole) {
         const char* message;
     };
     for (const Case& c :
-         {Case{RewriteStep::OpenScratch, "PLAN file not found"},
+         {Case{RewriteStep::OpenScratch, "PLAN file not found\nThe system refused the save."},
           Case{RewriteStep::Copy, "Error in saving plan. Check disk.\nThe system refused the save."},
           Case{RewriteStep::Flush, "Error in saving plan. Check disk.\nThe system refused the save."}}) {
         FailAt(c.step);

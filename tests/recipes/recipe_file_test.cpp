@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/status.h"
 #include "nutrition/food_record.h"
 #include "platform/rewrite_faults.h"
 #include "recipes/recipe_fixture.h"
 #include "recipes/recipe_food.h"
 #include "recipes/recipe_record.h"
+#include "recipes/recipe_repair.h"
 
 namespace {
 using namespace std::string_literals;
@@ -199,21 +201,67 @@ TEST_F(RecipeFileTest, WithoutAScratchFileNothingChangesAndTheUserIsTold) {
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), lines);
 }
 
-// A crash between the two rewrites of a delete leaves a recipe without its line, which opens and
-// saves again as any recipe does.
-TEST_F(RecipeFileTest, ADeleteCutShortBetweenItsTwoFilesLeavesTheRecipeWhole) {
-    MakeRecipe("Bake", 2, {kBanana});
+// The recipe goes first: a failure at the food line leaves only a line, which the next opening of
+// recipes drops; a failure at the recipe leaves both.
+TEST_F(RecipeFileTest, ADeleteCutShortKeepsTheRecipeWholeOrLeavesOnlyALineToDrop) {
+    for (int failingRename : {1, 2}) {
+        WriteRecipeFoods();
+        WorkingDirectory::Write(kRecipeFileName, "");
+        const char* name = failingRename == 1 ? "Bake" : "Stew";
+        MakeRecipe(name, 2, {kBanana});
+        ASSERT_EQ(SaveRecipe(), 0);
+        ASSERT_EQ(SaveRecipeFood(), 0);
+        const std::string line = WorkingDirectory::Read(kRecipeFoodFileName);
+        driver.messageBoxes.clear();
+        int renames = 0;
+        SetRewriteFaultHook(
+            [&](RewriteStep step) { return step == RewriteStep::Rename && ++renames == failingRename; });
+        EXPECT_EQ(DeleteRecipe(name), failingRename == 1 ? kStatusFailed : 0) << failingRename;
+        SetRewriteFaultHook(nullptr);
+        EXPECT_EQ(driver.messageBoxes,
+                  Messages{"Quorvin ERROR: Error opening temp file.\nThe system refused the save."});
+        EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), line) << failingRename;
+        ASSERT_EQ(RepairRecipeFoods(), 0);
+        EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), failingRename == 1 ? line : "") << failingRename;
+        EXPECT_EQ(OpenRecipe(name) == 0, failingRename == 1);
+    }
+}
+
+// Whatever a crash between the two files left, the recipe records decide; nothing they cannot
+// decide is touched.
+TEST_F(RecipeFileTest, RepairMakesTheFoodLinesAgreeWithTheRecipes) {
+    MakeRecipe("Bake", 2, {kBanana, kOats});
     ASSERT_EQ(SaveRecipe(), 0);
     ASSERT_EQ(SaveRecipeFood(), 0);
-    int renames = 0;
-    SetRewriteFaultHook([&](RewriteStep step) { return step == RewriteStep::Rename && ++renames == 2; });
-    EXPECT_EQ(DeleteRecipe("Bake"), kStatusFailed);
-    EXPECT_EQ(driver.messageBoxes, Messages{"Quorvin ERROR: Error opening temp file.\nThe system refused the save."});
-    EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), "");
-    ASSERT_EQ(OpenRecipe("Bake"), 0);
-    SetRewriteFaultHook(nullptr);
+    const std::string bakeLine = WorkingDirectory::Read(kRecipeFoodFileName);
+    MakeRecipe("Stew", 4, {kOats});
+    ASSERT_EQ(SaveRecipe(), 0);
     ASSERT_EQ(SaveRecipeFood(), 0);
-    EXPECT_NE(WorkingDirectory::Read(kRecipeFoodFileName).find("BAKE"), std::string::npos);
+    const std::string agreed = WorkingDirectory::Read(kRecipeFoodFileName);
+    const std::string stewLine = agreed.substr(bakeLine.size());
+    MakeRecipe("Lost", 1, {{"Gone food [1 cup]", "1"}});
+    ASSERT_EQ(SaveRecipe(), 0);  // its food is not found: it never had a line, and gets none
+
+    const std::string orphan = "00700,RECI,GHOST,1,10,1\r\n";
+    const std::string oldStew = stewLine.substr(0, stewLine.find(',', 20)) + ",999\r\n";
+    struct Case {
+        const char* what;
+        std::string left;
+    };
+    for (const Case& c :
+         {Case{"a recipe without its line", bakeLine}, Case{"a line older than its recipe", bakeLine + oldStew},
+          Case{"a line without its recipe", orphan + agreed}, Case{"agreement", agreed}}) {
+        WorkingDirectory::Write(kRecipeFoodFileName, c.left);
+        ASSERT_EQ(RepairRecipeFoods(), 0) << c.what;
+        EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), agreed) << c.what;
+    }
+    EXPECT_TRUE(driver.messageBoxes.empty());
+
+    // Past a damaged record recipes cannot be read: their lines are not taken for orphans.
+    WorkingDirectory::Write(kRecipeFileName, WorkingDirectory::Read(kRecipeFileName) + std::string(30, '\xff'));
+    WorkingDirectory::Write(kRecipeFoodFileName, orphan + agreed);
+    ASSERT_EQ(RepairRecipeFoods(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), orphan + agreed);
 }
 
 TEST_F(RecipeFileTest, OpeningWithoutAFileSaysThereAreNoRecipes) {

@@ -23,9 +23,9 @@
 
 namespace {
 const std::string kSaveProgram = std::string(QUORVIN_BINARY_DIR) + "/tests/crash_save";
-const std::vector<std::string> kDatabases = {kUserFileName,     kPersonalRdaFileName, kOptionsFileName,
-                                             kMealPlanFileName, kDayMealFileName,     kRecipeFileName,
-                                             kNewFoodFileName};
+const std::vector<std::string> kDatabases = {kUserFileName,       kPersonalRdaFileName, kOptionsFileName,
+                                             kMealPlanFileName,   kDayMealFileName,     kRecipeFileName,
+                                             kRecipeFoodFileName, kNewFoodFileName};
 // Leak checking does not work under a tracer, and a killed program has nothing to report.
 const std::string kUntracedLeaks = "ASAN_OPTIONS=detect_leaks=0 ";
 
@@ -99,6 +99,13 @@ TEST_P(CrashSafety, AKillAtEverySystemCallOfASaveLeavesEveryDatabaseOldOrNewAndW
         calls = SaveCalls(trace);
     }
     ASSERT_TRUE(before != after) << "the save changes something";
+    if (kind.starts_with("recipe")) {
+        WorkingDirectory agreed;
+        WriteOldFiles();
+        ASSERT_EQ(RunShell(save), 0);
+        ASSERT_EQ(RunShell(kSaveProgram + " repair"), 0);
+        ASSERT_TRUE(ReadDatabases() == after) << "a whole save leaves nothing to repair";
+    }
     ASSERT_GT(calls.size(), 10u) << "the trace holds the save";
 
     for (std::size_t k = 0; k < calls.size(); ++k) {
@@ -118,6 +125,16 @@ TEST_P(CrashSafety, AKillAtEverySystemCallOfASaveLeavesEveryDatabaseOldOrNewAndW
         // The user goes before the table: a table never disappears while its user stays.
         const bool userGone = left.at(kUserFileName) == after.at(kUserFileName);
         const bool tableGone = left.at(kPersonalRdaFileName) == after.at(kPersonalRdaFileName);
+        if (kind.starts_with("recipe")) {
+            // Opening recipes makes a recipe and its food line agree again: both old or both new.
+            ASSERT_EQ(RunShell(kSaveProgram + " repair"), 0) << at;
+            const Files repaired = ReadDatabases();
+            const bool old = repaired.at(kRecipeFileName) == before.at(kRecipeFileName) &&
+                             repaired.at(kRecipeFoodFileName) == before.at(kRecipeFoodFileName);
+            const bool saved = repaired.at(kRecipeFileName) == after.at(kRecipeFileName) &&
+                               repaired.at(kRecipeFoodFileName) == after.at(kRecipeFoodFileName);
+            EXPECT_TRUE(old || saved) << "the recipe and its food line disagree, " << at;
+        }
         if (kind == "delete") {
             EXPECT_TRUE(userGone || !tableGone) << at;
             // A table left behind is not handed to a new user of the deleted user's name.
@@ -132,7 +149,7 @@ TEST_P(CrashSafety, AKillAtEverySystemCallOfASaveLeavesEveryDatabaseOldOrNewAndW
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, CrashSafety,
-                         testing::Values("user", "delete", "rdas", "options", "plan", "plandelete", "day", "recipe",
-                                         "newfood"),
+                         testing::Values("user", "delete", "rdas", "options", "plan", "plandelete", "day", "recipenew",
+                                         "recipesaveas", "recipeedit", "recipedelete", "newfood"),
                          [](const testing::TestParamInfo<const char*>& test) { return std::string(test.param); });
 }  // namespace

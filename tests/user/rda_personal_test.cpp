@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/status.h"
 #include "platform/rewrite_faults.h"
 #include "platform/win_types.h"
 #include "rda_fixture.h"
@@ -154,13 +155,13 @@ TEST_F(PersonalRdaTest, WhenTheDefaultCannotBeLoadedEitherTheTableInUseStays) {
     EXPECT_EQ(driver.boxes[0].text, "File not found error!");
 }
 
-TEST_F(PersonalRdaTest, ARecordCutShortAtTheEndIsNoMatchAndIsNotCopied) {
+TEST_F(PersonalRdaTest, ARecordCutShortAtTheEndIsNoMatchAndIsKeptAtTheEnd) {
     WorkingDirectory::Write(kRdaTableFileName, MadeUpTable());
     WriteRdas(Record("Bob", kBob) + Record("Alice", kCarol).substr(0, 187));
     ASSERT_EQ(LoadPersonalRdas(HWND()), 0);
     EXPECT_FLOAT_EQ(gRdas[2], MadeUpValue(44, 1)) << "the default, not the part-record";
     Save("Alice", kAlice);
-    EXPECT_EQ(ReadRdas(), Record("Bob", kBob) + Record("Alice", kAlice));
+    EXPECT_EQ(ReadRdas(), Record("Bob", kBob) + Record("Alice", kAlice) + Record("Alice", kCarol).substr(0, 187));
 }
 
 TEST_F(PersonalRdaTest, NamesWithoutATerminatorAreComparedWithinTheirFortyBytes) {
@@ -178,14 +179,14 @@ TEST_F(PersonalRdaTest, NamesWithoutATerminatorAreComparedWithinTheirFortyBytes)
     EXPECT_EQ(ReadRdas(), PersonalRdaBytes(forty, kBob) + Record("Alice", kCarol));
 }
 
-TEST_F(PersonalRdaTest, GarbageIsReadAsRecordsAndTheTailIsDropped) {
+TEST_F(PersonalRdaTest, GarbageIsReadAsRecordsAndTheTailIsKept) {
     std::string garbage;
     for (int i = 0; i < 1000; ++i) garbage += static_cast<char>((i * 37 + 11) & 0xFF);
     WriteRdas(garbage);
     WorkingDirectory::Write(kRdaTableFileName, MadeUpTable());
     ASSERT_EQ(LoadPersonalRdas(HWND()), 0);
     Save("Alice", kAlice);
-    EXPECT_EQ(ReadRdas(), garbage.substr(0, 5 * 188) + Record("Alice", kAlice));
+    EXPECT_EQ(ReadRdas(), garbage.substr(0, 5 * 188) + Record("Alice", kAlice) + garbage.substr(5 * 188));
 }
 
 TEST_F(PersonalRdaTest, SavingWithoutTheFileIsReportedAndCreatesNothing) {

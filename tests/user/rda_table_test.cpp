@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/status.h"
 #include "platform/win_types.h"
 #include "rda_fixture.h"
 #include "user/rda_systems.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/status.h"
 #include "platform/files.h"
 #include "platform/rewrite_faults.h"
 #include "support/typical_user.h"
@@ -88,17 +89,18 @@ TEST_F(UserFileTest, TheFirstUserIsWrittenFieldByFieldAsItsOnlyRecord) {
 
 // The first user saved gets the recommended intake for unset targets as every later one does,
 // rather than -1 standing as the target in the plan editors and reports.
-TEST_F(UserFileTest, AMissingOrTooShortFileStartsAnewWithUnsetTargetsFilled) {
+TEST_F(UserFileTest, AMissingOrTooShortFileGetsTheUserFirstWithUnsetTargetsFilled) {
     for (bool shortFile : {false, true}) {
         std::remove(kUserFileName);
-        if (shortFile) WorkingDirectory::Write(kUserFileName, std::string(67, 'x'));
+        const std::string cut = shortFile ? std::string(67, 'x') : std::string();
+        if (shortFile) WorkingDirectory::Write(kUserFileName, cut);
         gUser = TypicalUser("Ann");  // 150 pounds, moderate, male: 21 x 150
         gUser.targetIntake = -1;
         gUser.targetExpenditure = -1;
         ASSERT_EQ(SaveUser(), 0);
         EXPECT_EQ(gUser.targetIntake, 3150) << shortFile;
         EXPECT_EQ(gUser.targetExpenditure, 3150) << shortFile;
-        EXPECT_EQ(WorkingDirectory::Read(kUserFileName), Bytes(gUser)) << shortFile;
+        EXPECT_EQ(WorkingDirectory::Read(kUserFileName), Bytes(gUser) + cut) << shortFile;
     }
 }
 
@@ -208,7 +210,7 @@ TEST_F(UserFileTest, DeletingWithoutAUserFileTouchesNothing) {
     EXPECT_EQ(WorkingDirectory::Read(kRdaFileName), RdaRecord("A", 'a'));
 }
 
-TEST_F(UserFileTest, APartRecordAtTheEndIsNeitherOpenedNorCopied) {
+TEST_F(UserFileTest, APartRecordAtTheEndIsNeverOpenedAndStaysAtTheEndAsItWas) {
     const std::string whole = FileOf({TypicalUser("A"), TypicalUser("B", 40.0f)});
     const std::string part = Bytes(TypicalUser("Cut")).substr(0, 50);
     WorkingDirectory::Write(kUserFileName, whole + part);
@@ -218,11 +220,18 @@ TEST_F(UserFileTest, APartRecordAtTheEndIsNeitherOpenedNorCopied) {
 
     gUser = TypicalUser("A", 20.0f);
     ASSERT_EQ(SaveUser(), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A", 20.0f), TypicalUser("B", 40.0f)}));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("A", 20.0f), TypicalUser("B", 40.0f)}) + part);
+
+    gUser = TypicalUser("New");
+    ASSERT_EQ(SaveUser(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName),
+              FileOf({TypicalUser("A", 20.0f), TypicalUser("B", 40.0f)}) + Bytes(gUser) + part)
+        << "a new user goes after the last whole record, where the next search finds it";
+    EXPECT_EQ(OpenUser("New"), 0);
 
     WorkingDirectory::Write(kUserFileName, whole + part);
     ASSERT_EQ(DeleteUser("A"), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("B", 40.0f)}));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), FileOf({TypicalUser("B", 40.0f)}) + part);
 }
 
 TEST_F(UserFileTest, ANameWithoutATerminatorReadsAsItsFirstThirtyNineCharactersAndIsCopiedAsItWas) {

@@ -73,7 +73,9 @@ TEST_F(UserOpenDialogTest, DeleteRemovesTheUserAtOnceAndTheDialogStaysOpen) {
         RunUserOpen("select 100 \"Bob\"\nclick 102\nexpect dialog USER_OPEN\nexpect list 100 \"amy\" \"zoe\"\n"
                     "select 100 \"zoe\"\nclick 101\nexpect main\n");
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
-    EXPECT_EQ(WorkingDirectory::Read(kUserFileName), StoredUser("zoe", 20.0f) + StoredUser("amy", 30.0f));
+    EXPECT_EQ(WorkingDirectory::Read(kUserFileName),
+              StoredUser("zoe", 20.0f) + StoredUser("amy", 30.0f) + StoredUser("Cut", 50.0f).substr(0, 41))
+        << "the part-record at the end is kept as it was";
     EXPECT_STREQ(gUser.name, "zoe");
 }
 

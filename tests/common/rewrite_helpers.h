@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/rewrite.h"
+#include "common/rewrite.h"
 
 inline std::string Records(int count, const std::string& tag = "R") {
     std::string text;

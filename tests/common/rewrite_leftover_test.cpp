@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/rewrite.h"
+#include "common/rewrite.h"
 #include "support/working_directory.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/rewrite.h"
+#include "common/rewrite.h"
+#include "common/rewrite_helpers.h"
 #include "platform/rewrite_faults.h"
-#include "platform/rewrite_helpers.h"
 #include "support/working_directory.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/rewrite.h"
+#include "common/rewrite.h"
+#include "common/rewrite_helpers.h"
 #include "platform/rewrite_faults.h"
-#include "platform/rewrite_helpers.h"
 #include "support/working_directory.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST_P(RewriteCrashTest, TheDatabaseIsOldOrNewAndWhole) {
             if (point.before == step) Die(death);
             return false;
         });
-        RewriteByCopy(kDatabase, false, [&](std::FILE* from, std::FILE* to) {
+        (void)RewriteByCopy(kDatabase, false, [&](std::FILE* from, std::FILE* to) {
             if (!CopyAll(from, to)) return false;
             if (point.before) return std::fwrite(added.data(), 1, added.size(), to) == added.size();
             std::fwrite(added.data(), 1, added.size() / 2, to);

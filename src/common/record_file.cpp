@@ -1,0 +1,131 @@
+#include "common/record_file.h"
+
+#include <vector>
+
+#include "platform/files.h"
+
+namespace {
+// A large stdio buffer, so that records travel a block per system call rather than 4 kB. It must
+// outlive every stream it is attached to.
+class RecordStreamBuffer {
+public:
+    void attach(std::FILE* stream) { std::setvbuf(stream, bytes_.data(), _IOFBF, bytes_.size()); }
+
+private:
+    std::vector<char> bytes_ = std::vector<char>(64 * 1024);
+};
+
+bool Put(std::FILE* to, std::string_view bytes) {
+    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), to) == bytes.size();
+}
+
+bool CopyRest(std::FILE* from, std::FILE* to) {
+    char chunk[16 * 1024];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, from)) > 0;) {
+        if (!Put(to, std::string_view(chunk, got))) return false;
+    }
+    return true;
+}
+
+// What a rewrite writes for an old record: itself, another, or nothing.
+using Edit = std::function<std::optional<std::string_view>(std::string_view record)>;
+
+// Copies the file through `edit`, then `appended` (when not empty) after the last record written,
+// then what could not be read.
+RewriteStatus Rewrite(const char* fileName, const RecordFormat& format, bool createIfMissing, const Edit& edit,
+                      const std::function<std::string_view()>& appended) {
+    RecordStreamBuffer fromBuffer, toBuffer;
+    return RewriteByCopy(fileName, createIfMissing, [&](std::FILE* from, std::FILE* to) {
+        fromBuffer.attach(from);
+        toBuffer.attach(to);
+        std::string record, last;
+        RecordRead read;
+        while ((read = format.next(from, record)) == RecordRead::Whole) {
+            const std::optional<std::string_view> written = edit(record);
+            if (!written) continue;
+            if (!Put(to, *written)) return false;
+            last.assign(*written);
+        }
+        if (const std::string_view extra = appended(); !extra.empty()) {
+            if (format.separator && !Put(to, format.separator(last))) return false;
+            if (!Put(to, extra)) return false;
+        }
+        return read == RecordRead::End || (Put(to, record) && CopyRest(from, to));
+    });
+}
+}  // namespace
+
+RecordRead ReadFixedRecord(std::FILE* file, std::string& bytes, std::size_t size) {
+    bytes.resize(size);
+    const std::size_t got = std::fread(bytes.data(), 1, size, file);
+    bytes.resize(got);
+    if (got == size) return RecordRead::Whole;
+    return got == 0 ? RecordRead::End : RecordRead::Unreadable;
+}
+
+bool RecordFile::forEach(const std::function<bool(std::string_view record)>& take) const {
+    std::FILE* file = OpenStream(fileName_, "rb");
+    if (file == nullptr) return false;
+    RecordStreamBuffer buffer;
+    buffer.attach(file);
+    std::string record;
+    while (format_.next(file, record) == RecordRead::Whole && take(record)) {
+    }
+    std::fclose(file);
+    return true;
+}
+
+bool RecordFile::opens() const {
+    std::FILE* file = OpenStream(fileName_, "rb");
+    if (file != nullptr) std::fclose(file);
+    return file != nullptr;
+}
+
+bool RecordFile::readsToItsEnd() const {
+    std::FILE* file = OpenStream(fileName_, "rb");
+    if (file == nullptr) return false;
+    RecordStreamBuffer buffer;
+    buffer.attach(file);
+    std::string record;
+    RecordRead read;
+    while ((read = format_.next(file, record)) == RecordRead::Whole) {
+    }
+    std::fclose(file);
+    return read == RecordRead::End;
+}
+
+std::optional<std::string> RecordFile::find(std::string_view name) const {
+    std::optional<std::string> found;
+    forEach([&](std::string_view record) {
+        if (format_.name(record) == name) found.emplace(record);
+        return !found;
+    });
+    return found;
+}
+
+RewriteStatus RecordFile::replaceOrAppend(std::string_view name, std::string_view record, LaterNamesakes later) const {
+    bool replaced = false;
+    return Rewrite(
+        fileName_, format_, missing_ == MissingFile::Created,
+        [&](std::string_view old) -> std::optional<std::string_view> {
+            if (format_.name(old) != name) return old;
+            if (replaced && later == LaterNamesakes::Dropped) return std::nullopt;
+            replaced = true;
+            return record;
+        },
+        [&] { return replaced ? std::string_view() : record; });
+}
+
+RewriteStatus RecordFile::removeByName(std::string_view name) const {
+    return Rewrite(
+        fileName_, format_, false,
+        [&](std::string_view old) -> std::optional<std::string_view> {
+            if (format_.name(old) == name) return std::nullopt;
+            return old;
+        },
+        [] { return std::string_view(); });
+}
+
+RewriteStatus StoreWholeFile(const char* fileName, std::string_view bytes) {
+    return RewriteByCopy(fileName, true, [&](std::FILE*, std::FILE* to) { return Put(to, bytes); });
+}

@@ -1,0 +1,110 @@
+// Every stored kind through the one record file: a record it cannot read, in the middle of the
+// file, survives every rewrite byte for byte and in its place.
+#include "common/record_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "nutrition/food_line_store.h"
+#include "plans/plan_record_bytes.h"
+#include "recipes/recipe_record.h"
+#include "support/working_directory.h"
+#include "user/personal_rda_record.h"
+#include "user/user_record_bytes.h"
+
+namespace {
+constexpr const char* kFile = "kind.dbs";
+
+std::string Fixed(const std::string& name, std::size_t size, char fill) {
+    std::string bytes = name;
+    bytes.resize(40, '\0');
+    bytes.resize(size, fill);
+    return bytes;
+}
+
+std::string Recipe(const std::string& name, std::int16_t count = 1) {
+    std::string bytes = name;
+    bytes.resize(20, '\0');
+    bytes += std::string{static_cast<char>(count & 0xff), static_cast<char>(count >> 8), 2, 0, 4, 0};
+    return bytes + std::string(40, 'i') + "ok";
+}
+
+std::string Line(const std::string& name) { return "99999,USER," + name + ",1 cup,100,5\r\n"; }
+
+struct Kind {
+    const char* label;
+    const RecordFormat& format;
+    std::string (*record)(const std::string& name);
+    // Records read as records, damaged or not, after the first one.
+    std::string readable;
+    // What a reader cannot take as a record, with everything after it: from there the rest is kept.
+    std::string unreadable;
+};
+
+std::string UserRecord(const std::string& name) { return Fixed(name, kUserRecordSize, 'u'); }
+std::string RdaRecord(const std::string& name) { return Fixed(name, kPersonalRdaRecordSize, 'r'); }
+std::string PlanRecord(const std::string& name) { return Fixed(name, kPlanRecordSize, 'p'); }
+std::string RecipeRecord(const std::string& name) { return Recipe(name); }
+
+std::vector<Kind> Kinds() {
+    // Fixed-size kinds: a record of damaged bytes is still a record; a part-record ends the file.
+    return {
+        {"user.dbs", kUserFormat, UserRecord, std::string(kUserRecordSize, '\xff') + UserRecord("Dish 2"),
+         std::string(30, '\xff')},
+        {"rdas.dbs", kPersonalRdaFormat, RdaRecord, std::string(kPersonalRdaRecordSize, '\x7f') + RdaRecord("Dish 2"),
+         std::string(100, '\x7f')},
+        {"mealplan.dbs", kPlanFormat, PlanRecord, std::string(kPlanRecordSize, '\x01') + PlanRecord("Dish 2"),
+         std::string(6000, 'p')},
+        // A damaged count: the records after it cannot be found, and must not be lost.
+        {"recipe.dbs -1", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", -1) + Recipe("Dish 2")},
+        {"recipe.dbs 32767", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 32767) + Recipe("Dish 2")},
+        {"recipe.dbs 40", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 40) + Recipe("Dish 2")},
+    };
+}
+
+class RecordFileKinds : public ::testing::TestWithParam<Kind> {
+protected:
+    WorkingDirectory directory;
+};
+
+TEST_P(RecordFileKinds, ARewriteKeepsWhatItCannotReadInItsPlace) {
+    const Kind& kind = GetParam();
+    const RecordFile file(kFile, kind.format);
+    const std::string before = kind.record("Dish 0") + kind.readable + kind.unreadable;
+    WorkingDirectory::Write(kFile, before);
+
+    ASSERT_EQ(file.replaceOrAppend("New", kind.record("New")), RewriteStatus::Done);
+    EXPECT_EQ(WorkingDirectory::Read(kFile),
+              kind.record("Dish 0") + kind.readable + kind.record("New") + kind.unreadable)
+        << "the new record where readers find it, the rest as it was";
+    EXPECT_TRUE(file.find("New"));
+
+    ASSERT_EQ(file.replaceOrAppend("Dish 0", kind.record("Dish 0")), RewriteStatus::Done);
+    ASSERT_EQ(file.removeByName("New"), RewriteStatus::Done);
+    EXPECT_EQ(WorkingDirectory::Read(kFile), before);
+    ASSERT_EQ(file.removeByName("Dish 0"), RewriteStatus::Done);
+    EXPECT_EQ(WorkingDirectory::Read(kFile), kind.readable + kind.unreadable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecordFileKinds, ::testing::ValuesIn(Kinds()), [](const auto& info) {
+    std::string name;
+    for (char c : std::string(info.param.label)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+// Food lines have no unreadable record: every byte, a NUL and an unfinished last line included,
+// is copied, and an appended line never runs on from an unfinished one.
+TEST(FoodLineFile, KeepsEveryByteAndEndsAnUnfinishedLineBeforeAppending) {
+    WorkingDirectory directory;
+    const RecordFile file(kFile, kFoodLineFormat);
+    const std::string odd = std::string("99999,USER,ODD\0HIDDEN,1\r\n", 26) + std::string(400, 'z');
+    WorkingDirectory::Write(kFile, Line("A") + odd);
+    ASSERT_EQ(file.replaceOrAppend("NEW", Line("NEW")), RewriteStatus::Done);
+    EXPECT_EQ(WorkingDirectory::Read(kFile), Line("A") + odd + "\r\n" + Line("NEW"));
+    ASSERT_EQ(file.removeByName("A"), RewriteStatus::Done);
+    EXPECT_EQ(WorkingDirectory::Read(kFile), odd + "\r\n" + Line("NEW"));
+}
+}  // namespace
