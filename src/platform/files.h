@@ -44,3 +44,12 @@ int RenameFile(const std::string& from, const std::string& to);
 // Length in bytes, -1 when missing.
 long FileLength(const std::string& name);
 bool FileExists(const std::string& name);
+
+// What tells one state of a file from another: a rewrite by copy gives it a new inode, a write in
+// place new times. Equal stamps of a missing file are all zero.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0;
+    long long size = -1, modified = 0, changed = 0;  // times in nanoseconds
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp FileStampOf(const std::string& name);

@@ -58,9 +58,28 @@ std::map<std::string, std::string> StoredLines() {
 }
 
 int Report(RewriteStatus status) { return ReportRewrite(status, "Error opening RECIFOOD file."); }
+
+// The two files as they stood when last known to agree; a missing file has the zero stamp, which
+// is why the agreement is kept apart from the stamps.
+struct Agreement {
+    bool known = false;
+    FileStamp recipes, lines;
+};
+Agreement gAgreement;
+
+Agreement AgreementNow() { return {true, FileStampOf(kRecipeFileName), FileStampOf(kRecipeFoodFileName)}; }
+bool StillAgree() {
+    const Agreement now = AgreementNow();
+    return gAgreement.known && now.recipes == gAgreement.recipes && now.lines == gAgreement.lines;
+}
 }  // namespace
 
+void NoteRecipeFilesAgree() { gAgreement = AgreementNow(); }
+
+void ForgetRecipeFilesAgreement() { gAgreement = Agreement{}; }
+
 int RepairRecipeFoods() {
+    if (StillAgree()) return 0;
     // Without the food file every lookup would say so: there is nothing to repair from.
     if (!FileExists(kRecipeFileName) || !FileExists(kFoodFileName)) return 0;
     // The lookups and the recipes pass through the shared tables; whoever used them keeps them.
@@ -82,10 +101,12 @@ int RepairRecipeFoods() {
         if (Report(StoreFoodLine(kRecipeFoodFileName, *line)) != 0) result = kStatusFailed;
     }
     // A recipe past a damaged record cannot be read, and its line is not taken for an orphan.
-    if (!kRecipeFile.readsToItsEnd()) return result;
-    for (const auto& [name, line] : stored) {
-        if (lines.contains(name) || name.empty()) continue;
-        if (Report(RemoveFoodLines(kRecipeFoodFileName, name)) != 0) result = kStatusFailed;
+    if (kRecipeFile.readsToItsEnd()) {
+        for (const auto& [name, line] : stored) {
+            if (lines.contains(name) || name.empty()) continue;
+            if (Report(RemoveFoodLines(kRecipeFoodFileName, name)) != 0) result = kStatusFailed;
+        }
     }
+    if (result == 0) NoteRecipeFilesAgree();
     return result;
 }

@@ -2,6 +2,7 @@
 #include "recipes/recipe_file.h"
 
 #include "recipes/recipe_editor.h"
+#include "recipes/recipe_repair.h"
 #include "recipes/recipe_table.h"
 
 void ResetRecipes() {
@@ -9,4 +10,5 @@ void ResetRecipes() {
     gOpenedRecipe.clear();
     gRecipeLastCommand = 0;
     gRecipeModified = false;
+    ForgetRecipeFilesAgreement();
 }

@@ -89,9 +89,9 @@ TEST_P(RecordFileKinds, ARewriteKeepsWhatItCannotReadInItsPlace) {
     EXPECT_EQ(WorkingDirectory::Read(kFile), kind.readable + kind.unreadable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RecordFileKinds, ::testing::ValuesIn(Kinds()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Kinds, RecordFileKinds, ::testing::ValuesIn(Kinds()), [](const auto& test) {
     std::string name;
-    for (char c : std::string(info.param.label)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (char c : std::string(test.param.label)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 });
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,26 @@ TEST_F(RecipeFileTest, RepairMakesTheFoodLinesAgreeWithTheRecipes) {
     WorkingDirectory::Write(kRecipeFoodFileName, orphan + agreed);
     ASSERT_EQ(RepairRecipeFoods(), 0);
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), orphan + agreed);
+}
+
+// The files are read again only when one of them changed since they were known to agree: opening
+// recipes stays cheap however many there are, and still sees another program's change.
+TEST_F(RecipeFileTest, RepairReadsTheFilesOnlyWhenOneChangedSinceTheyAgreed) {
+    MakeRecipe("Bake", 2, {kBanana});
+    ASSERT_EQ(SaveRecipe(), 0);
+    ASSERT_EQ(SaveRecipeFood(), 0);
+    const std::string agreed = WorkingDirectory::Read(kRecipeFoodFileName);
+    const std::string orphan = "00700,RECI,GHOST,1,10,1\r\n";
+    WorkingDirectory::Write(kRecipeFoodFileName, orphan + agreed);
+    NoteRecipeFilesAgree();  // as a save of this window would
+    ASSERT_EQ(RepairRecipeFoods(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), orphan + agreed) << "unchanged files are not read";
+
+    // Another program replaces the file, bytes unchanged, as every save does: a new file.
+    WorkingDirectory::Write("other.tmp", orphan + agreed);
+    ASSERT_EQ(std::rename("other.tmp", kRecipeFoodFileName), 0);
+    ASSERT_EQ(RepairRecipeFoods(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), agreed);
 }
 
 TEST_F(RecipeFileTest, OpeningWithoutAFileSaysThereAreNoRecipes) {

@@ -149,8 +149,8 @@ TEST_P(TwoWindows, ASaveOverWhatTheOtherStoredSinceAsksAndNoKeepsTheOthers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TwoWindows, ::testing::ValuesIn(Kinds()), [](const auto& info) {
-    std::string name = info.param.label;
+INSTANTIATE_TEST_SUITE_P(Kinds, TwoWindows, ::testing::ValuesIn(Kinds()), [](const auto& test) {
+    std::string name = test.param.label;
     std::replace(name.begin(), name.end(), ' ', '_');
     return name;
 });
@@ -222,5 +222,5 @@ TEST_P(VanishedEntry, SaysItNoLongerExistsAndLeavesTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, VanishedEntry, ::testing::ValuesIn(OpenLists()),
-                         [](const auto& info) { return std::string(info.param.resource); });
+                         [](const auto& test) { return std::string(test.param.resource); });
 }  // namespace
