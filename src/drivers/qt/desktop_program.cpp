@@ -4,8 +4,8 @@
 #include <QStyle>
 
 #include "drivers/qt/focus_style.h"
-#include "drivers/qt/qt_driver.h"
 #include "drivers/qt/printing_module.h"
+#include "drivers/qt/qt_driver.h"
 #include "platform/profile.h"
 
 int RunOnDesktop(int argc, char** argv, const ResourceSet& resources, WinMainFunction winMain) {
