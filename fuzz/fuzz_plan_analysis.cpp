@@ -22,7 +22,7 @@
 namespace {
 void DecodeInto(std::string_view bytes, PlanKind kind) {
     PlanRecordBytes record{};
-    std::memcpy(record.data(), bytes.data(), std::min(bytes.size(), record.size()));
+    if (!bytes.empty()) std::memcpy(record.data(), bytes.data(), std::min(bytes.size(), record.size()));
     DecodePlan(record, gPlan);
     gPlanKind = kind;
 }

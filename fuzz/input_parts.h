@@ -23,6 +23,8 @@ inline std::vector<std::string_view> SplitParts(const std::uint8_t* data, std::s
     return parts;
 }
 
+// An empty part may have no bytes at all to point at.
 inline void WriteInputFile(const char* name, std::string_view bytes) {
-    WriteInputFile(name, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    static const std::uint8_t kNothing = 0;
+    WriteInputFile(name, bytes.empty() ? &kNothing : reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
