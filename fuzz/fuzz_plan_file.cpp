@@ -1,9 +1,11 @@
-// The fuzzed bytes are a week plan file and a day plan file: every plan is listed, opened, printed,
-// saved back and deleted; the day plan is loaded, printed and saved.
+// The fuzzed bytes are a week plan file and a day plan file, of meals or exercises as the last
+// byte's lowest bit says: every plan is listed, opened and printed, the last one saved back and
+// deleted; the day plan is loaded, printed and saved.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "analysis/plan_report.h"
 #include "common/report.h"
@@ -30,43 +32,43 @@ void PrintPlan() {
     Require(gReport.lineCount <= kReportLines, "the report stays in its buffer");
 }
 
-// The first name the file holds, read the way the plan list reads it.
-std::string FirstName() {
+// Every name the file holds, read the way the plan list reads them.
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
     std::FILE* file = OpenStream(WeekPlanFileName(), "rb");
-    std::string name;
+    if (file == nullptr) return names;
     PlanRecordBytes record;
-    if (file != nullptr && ReadPlanRecord(file, record)) name = StoredPlanName(record);
-    if (file != nullptr) std::fclose(file);
-    return name;
+    while (ReadPlanRecord(file, record)) names.emplace_back(StoredPlanName(record));
+    std::fclose(file);
+    return names;
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     gUser = UserRecord{};
     gUser.weight = 150.0f;
-    for (PlanKind kind : {WeekExercisePlan, WeekMealPlan}) {
-        gPlanKind = kind;
-        WriteInputFile(WeekPlanFileName(), data, size);
-        const std::string name = FirstName();
-        if (OpenPlan(name) == 0) {
-            RequireUsablePlan();
-            PrintPlan();
-            if (SavePlan() == 0) {
-                Require(FileLength(WeekPlanFileName()) % kPlanRecordSize == static_cast<long>(size % kPlanRecordSize),
-                        "a save keeps a part-record at the end as it was");
-                Require(PlanNameIsFree(gPlan.name) == 0, "the saved plan is found");
-                if (DeletePlan(gPlan.name) == 0) Require(PlanNameIsFree(gPlan.name) == 1, "a deleted plan is gone");
-            }
-        }
-    }
-    for (PlanKind kind : {DayExercisePlan, DayMealPlan}) {
-        gPlanKind = kind;
-        WriteInputFile(DayPlanFileName(), data, size);
-        LoadDayPlan();
+    const bool meals = size > 0 && (data[size - 1] & 1) != 0;
+    gPlanKind = meals ? WeekMealPlan : WeekExercisePlan;
+    WriteInputFile(WeekPlanFileName(), data, size);
+    bool opened = false;
+    for (const std::string& name : Names()) {
+        opened = OpenPlan(name) == 0;
+        if (!opened) continue;
         RequireUsablePlan();
         PrintPlan();
-        if (SaveDayPlan() == 0) Require(FileLength(DayPlanFileName()) == kPlanRecordSize, "a day plan is one record");
     }
+    if (opened && SavePlan() == 0) {
+        Require(FileLength(WeekPlanFileName()) % kPlanRecordSize == static_cast<long>(size % kPlanRecordSize),
+                "a save keeps a part-record at the end as it was");
+        Require(PlanNameIsFree(gPlan.name) == 0, "the saved plan is found");
+        if (DeletePlan(gPlan.name) == 0) Require(PlanNameIsFree(gPlan.name) == 1, "a deleted plan is gone");
+    }
+    gPlanKind = meals ? DayMealPlan : DayExercisePlan;
+    WriteInputFile(DayPlanFileName(), data, size);
+    LoadDayPlan();
+    RequireUsablePlan();
+    PrintPlan();
+    if (SaveDayPlan() == 0) Require(FileLength(DayPlanFileName()) == kPlanRecordSize, "a day plan is one record");
     Require(!FileExists(kScratchFileName), "no scratch file is left behind");
     return 0;
 }

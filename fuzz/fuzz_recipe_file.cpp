@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string saved = gRecipe.name;
         Require(OpenRecipe(saved) == 0, "the saved recipe opens");
         Require(RecipeNameIsFree(saved) == 0, "the saved name is taken");
-        if (DeleteRecipe(saved) == 0) Require(RecipeNameIsFree(saved) == 1, "a deleted recipe is gone");
+        // Only the exact name goes: a namesake differing in case stays, so the case-blind
+        // RecipeNameIsFree may rightly still answer 0.
+        if (DeleteRecipe(saved) == 0) Require(OpenRecipe(saved) != 0, "a deleted recipe no longer opens");
     }
     Require(!FileExists(kScratchFileName), "no scratch file is left behind");
     return 0;

@@ -126,6 +126,18 @@ TEST_F(NewFoodFileTest, AFoodOpenedAndSavedUnchangedKeepsItsLineByteForByte) {
     EXPECT_EQ(WorkingDirectory::Read(kFile), saved);
 }
 
+// A value of six characters is too long to keep as text: it is written anew, never cut to five.
+TEST_F(NewFoodFileTest, ASixCharacterValueIsWrittenAnewWhole) {
+    const std::string dense = "99999,USER,DENSE,1,40,123456,0.125" + kZeros34 + "\r\n";
+    WorkingDirectory::Write(kFile, dense);
+    ASSERT_EQ(Open_NewFood("DENSE"), 0);
+    EXPECT_EQ(gFoodValues[1], 123456.0f);
+    EXPECT_STREQ(gNewFood.storedValue[1], "");
+    EXPECT_STREQ(gNewFood.storedValue[2], "0.125");
+    ASSERT_EQ(SaveNewFood(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kFile), dense);
+}
+
 TEST_F(NewFoodFileTest, DeletingRemovesEveryCopyWhateverTheCaseTypedAndKeepsTheOthersInOrder) {
     WorkingDirectory::Write(kFile, kOatBar + kApple + kOatBar + kApple);
     ASSERT_EQ(DeleteNewFood("oat Bar"), 0);

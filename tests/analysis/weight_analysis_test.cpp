@@ -17,6 +17,7 @@
 #include "support/session_test.h"
 #include "support/typical_user.h"
 #include "user/energy_targets.h"
+#include "user/options.h"
 
 namespace {
 struct Row {
@@ -132,6 +133,30 @@ TEST_F(WeightAnalysisTest, ARowWhoseCaloriesAreNoNumberAddsNothing) {
     EXPECT_FLOAT_EQ(sums.intake, 300.0f);
 }
 
+TEST_F(WeightAnalysisTest, EachDaysChangeAndTheWeeksFollowTheCaloriesPerPoundOption) {
+    gOptions.caloriesPerPound = 3000.0f;
+    Analyse(WeightPeriod::Week);
+    std::vector<std::string> lines = ReportLines();
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[11], "Sunday:         2700          2016         +684     +0.23 pounds");
+    EXPECT_EQ(lines[20], "WEEK TOTALS:   17250         14322        +2928     +0.98 pounds");
+}
+
+TEST_F(WeightAnalysisTest, SaturdayCountsInTheWeekAverageAndTotals) {
+    WeightSums sums;
+    ClearDayTotals();
+    PutPlan("Saturday feast", {{"Apple [1 medium]", 700.0f, {"", "", "", "", "", "", "10"}}});
+    AddPlannedIntake(WeightPeriod::Week, sums);
+    PutPlan("Saturday walk", {{"Walking  [3.50 cal/min]", 0.0f, {"", "", "", "", "", "", "140"}}});
+    AddPlannedExpenditure(WeightPeriod::Week, sums);
+    WriteWeightReport(WeightPeriod::Week, sums);
+    std::vector<std::string> lines = ReportLines();
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_EQ(lines[17], "Saturday:       7000          2506        +4494     +1.28 pounds");
+    EXPECT_EQ(lines[19], "WEEK AVERAGE:   1000          2086        -1086     -0.31 pounds");
+    EXPECT_EQ(lines[20], "WEEK TOTALS:    7000         14602        -7602     -2.17 pounds");
+}
+
 struct VerdictCase {
     float goal;
     float weekChange;
@@ -159,7 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
                     VerdictCase{1.0f, 0.5f, "to gain the weight specified in your weight change goal."},
                     VerdictCase{1.0f, -1.0f, "to gain the weight specified in your weight change goal."},
                     VerdictCase{1.0f, std::nanf(""), "to gain the weight specified in your weight change goal."},
-                    VerdictCase{0.0f, std::nanf(""), "FAIL to maintain a constant weight."}));
+                    VerdictCase{0.0f, std::nanf(""), "FAIL to maintain a constant weight."},
+                    // Exactly 1.07 and 0.93 of the goal: each bound belongs to the side beyond it.
+                    VerdictCase{-6.25f, -6.6875f, "goal! If this is your intention, congratulations."},
+                    VerdictCase{-6.25f, -5.8125f, "you to meet you weight loss goal. Try again!"},
+                    VerdictCase{6.25f, 6.6875f, "more weight than you stated in your weight change goal."},
+                    VerdictCase{6.25f, 5.8125f, "to gain the weight specified in your weight change goal."}));
 
 TEST(WeightVerdict, LosingMoreThanTheGoalTakesThreeLines) {
     EXPECT_EQ(WeightVerdict(-1.0f, -2.0f).size(), 3u);

@@ -17,6 +17,7 @@ struct WeightCase {
     std::array<float, kWeekDays> balance;  // intake over expenditure
     int left;                              // of the column looked at
     std::vector<std::string> drawn;        // its bar and three labels
+    float caloriesPerPound = 3500.0f;
 };
 
 // The graph of 800 x 580: top 48 + 2 x 16 + 3 = 83, bottom 580 - 16 - 2 = 562, height 479, the
@@ -98,6 +99,15 @@ const WeightCase kWeightCases[] = {
      336,
      {"rect 336 322 464 369 #800000", "text 344 371 \"ONE DAY\"", "text 344 305 \"-500 Cal\"",
       "text 344 288 \"-0.14 lbs\""}},
+    // 2800 calories a pound: the reference is 1.0 x 2 x 400 = 800, so 560 is 479 / 5 x 0.7 high.
+    {"ThePoundsAndTheScaleFollowTheCaloriesPerPoundOption",
+     2,
+     -1.0f,
+     900,
+     {560, 0, 0, 0, 0, 0, 0},
+     0,
+     {"rect 0 254 64 322 #800000", "text 24 324 \"SUN\"", "text 2 237 \"+560 Cal\"", "text 2 220 \"+0.20 lbs\""},
+     2800.0f},
 };
 
 class WeightGraphTest : public ReportViewTest, public testing::WithParamInterface<WeightCase> {};
@@ -105,6 +115,7 @@ class WeightGraphTest : public ReportViewTest, public testing::WithParamInterfac
 TEST_P(WeightGraphTest, BarAndLabelsStandWhereTheBalanceAndTheScalePutThem) {
     const WeightCase& c = GetParam();
     PlannerRun run = Run("dump paint\n", ShownReport{1101, c.kind, 0}, [&c] {
+        gOptions.caloriesPerPound = c.caloriesPerPound;
         gUser.weightGoal = c.weightGoal;
         gUser.targetIntake = c.targetIntake;
         for (int day = 0; day < kWeekDays; ++day) {

@@ -13,7 +13,7 @@
 #include "common/report.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_record.h"
-#include "platform/fake_driver.h"
+#include "support/session_test.h"
 #include "user/options.h"
 #include "user/rdas.h"
 #include "user/user_record.h"
@@ -30,18 +30,12 @@ inline const NutrientValues kFixtureRdas = {
     0, 1.6f, 1.5f, 800, -1, 10, 350, 0, 800, 2000, 15, -1,   300, 0, 5,  -1, 25, 500,
 };
 
-class NutrientReportTest : public testing::Test {
+class NutrientReportTest : public SessionTest {
 protected:
     NutrientReportTest() {
-        SetDriver(&driver);
-        BuildNutrientTable();
-        gOptions = Options{};
-        gUser = UserRecord{};
         std::strcpy(gUser.name, "Pat Doe");
         gRdas = kFixtureRdas;
-        gReport.lineCount = 0;
     }
-    ~NutrientReportTest() override { SetDriver(nullptr); }
 
     static void SetFoodString(const std::string& record) { CopyInto(gFoodString, record); }
     // Fills gReport with `count` lines that a report must keep or replace.
@@ -49,6 +43,4 @@ protected:
         gReport.lineCount = 0;
         for (int i = 0; i < count; ++i) ReportAppend("earlier line " + std::to_string(i));
     }
-
-    FakeDriver driver;
 };

@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{"SingleByteCodePage", kLatin1E + kLatin1E + "z", 3, 2, kLatin1E + kLatin1E,
                             kLatin1E + kLatin1E},
                     CutCase{"StrayContinuation", kStray + kStray + "a", 3, 1, kStray, kStray},
+                    // C0 and C1 would only start overlong forms of ASCII: each byte stands alone.
+                    CutCase{"OverlongLeadsC0AndC1", "\xC0\x80\xC1\xBF", 4, 3, "\xC0\x80\xC1", "\xC0\x80\xC1"},
                     CutCase{"SequenceCutShortAtTheEnd", "ab" + kApple.substr(0, 2), 4, 3, "ab\xF0", "ab\xF0"},
                     CutCase{"LeadWithoutItsContinuation",
                             "\xC3"

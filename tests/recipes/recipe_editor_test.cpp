@@ -93,6 +93,28 @@ TEST_F(RecipeEditorTest, ARefusedNumberOfPeopleTakesTheFocusBack) {
     ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
 }
 
+// One person is a number of people like any other, to scale from and to scale to.
+TEST_F(RecipeEditorTest, OnePersonIsScaledFromAndTo) {
+    const struct {
+        int serves;
+        const char* typed;
+        const char* before[2];
+        const char* units[2];
+    } cases[] = {{1, "3", {"2", "3"}, {"6.0", "9.0"}}, {4, "1", {"2", "6"}, {"0.5", "1.5"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        UserDialogRun run = RunUserDialog(
+            "RECIPE", RECIPEDIALOGPROC, std::string("type 122 \"") + c.typed + "\"\nkey enter\nexpect main\n", [&] {
+                MakeRecipe("Bake", c.serves,
+                           {{"Banana raw [1 medium]", c.before[0]}, {"Oats rolled [1/3 cup]", c.before[1]}});
+            });
+        ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+        ASSERT_EQ(OpenRecipe("Bake"), 0);
+        EXPECT_STREQ(gRecipe.units[0], c.units[0]);
+        EXPECT_STREQ(gRecipe.units[1], c.units[1]);
+    }
+}
+
 TEST_F(RecipeEditorTest, AFractionOfPeopleIsKeptWholeAndNotScaledTwice) {
     UserDialogRun run = RunEditor("type 122 \"6.5\"\nfocus 114\nexpect text 122 \"6\"\nexpect text 470 \"3.2\"\n"
                                   "focus 122\nfocus 114\nexpect text 470 \"3.2\"\nclick 2\n");

@@ -177,6 +177,20 @@ TEST_F(RecipeFileTest, ADamagedFileIsReadUpToItsDamage) {
     }
 }
 
+// Notes fill at most 1023 bytes of their buffer, which ends the text: a head claiming 1024 is damage.
+TEST_F(RecipeFileTest, AHeadClaimingNotesOf1024BytesEndsTheReadableRecords) {
+    MakeRecipe("Good", 2, {kBanana}, "Fine");
+    ASSERT_EQ(SaveRecipe(), 0);
+    const std::string good = WorkingDirectory::Read(kRecipeFileName);
+    const std::string longest = RecordBytes("Long", {}, "", 1).replace(22, 2, "\xff\x03"s) + std::string(1023, 'n');
+    const std::string beyond = RecordBytes("Bad", {}, "", 1).replace(22, 2, "\x00\x04"s) + std::string(1024, 'n');
+    WorkingDirectory::Write(kRecipeFileName, good + longest + beyond);
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Good", "Long"}));
+    ASSERT_EQ(OpenRecipe("Long"), 0);
+    EXPECT_EQ(std::string(gRecipe.notes), std::string(1023, 'n'));
+    EXPECT_EQ(OpenRecipe("Bad"), kStatusFailed);
+}
+
 TEST_F(RecipeFileTest, AnIngredientThatCannotBeFoundLeavesTheFoodLinesAsTheyWere) {
     WorkingDirectory::Write(kRecipeFoodFileName, FoodLine("00700,RECI,BAKE,1", "1", 36));
     MakeRecipe("Bake", 2, {kBanana, {"Kiwi [1]", "1"}});
@@ -283,6 +297,22 @@ TEST_F(RecipeFileTest, RepairReadsTheFilesOnlyWhenOneChangedSinceTheyAgreed) {
     ASSERT_EQ(std::rename("other.tmp", kRecipeFoodFileName), 0);
     ASSERT_EQ(RepairRecipeFoods(), 0);
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), agreed);
+}
+
+// The food line goes first; when that fails, nothing of the recipe is gone.
+TEST_F(RecipeFileTest, ADeleteWhoseFoodLineCannotBeRemovedKeepsBothFiles) {
+    MakeRecipe("Bake", 2, {kBanana});
+    ASSERT_EQ(SaveRecipe(), 0);
+    ASSERT_EQ(SaveRecipeFood(), 0);
+    const std::string recipes = WorkingDirectory::Read(kRecipeFileName);
+    const std::string lines = WorkingDirectory::Read(kRecipeFoodFileName);
+    int renames = 0;
+    SetRewriteFaultHook([&](RewriteStep step) { return step == RewriteStep::Rename && ++renames == 1; });
+    EXPECT_EQ(DeleteRecipe("Bake"), kStatusFailed);
+    EXPECT_EQ(renames, 1) << "nothing is rewritten after the failed one";
+    EXPECT_EQ(driver.messageBoxes.size(), 1u);
+    EXPECT_EQ(WorkingDirectory::Read(kRecipeFileName), recipes);
+    EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), lines);
 }
 
 TEST_F(RecipeFileTest, OpeningWithoutAFileSaysThereAreNoRecipes) {

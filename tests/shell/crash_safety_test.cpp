@@ -16,6 +16,7 @@
 #include "nutrition/food_files.h"
 #include "plans/plan_files.h"
 #include "recipes/recipe_file.h"
+#include "support/save_kinds.h"
 #include "support/working_directory.h"
 #include "user/options.h"
 #include "user/personal_rda_record.h"
@@ -148,8 +149,6 @@ TEST_P(CrashSafety, AKillAtEverySystemCallOfASaveLeavesEveryDatabaseOldOrNewAndW
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, CrashSafety,
-                         testing::Values("user", "delete", "rdas", "options", "plan", "plandelete", "day", "recipenew",
-                                         "recipesaveas", "recipeedit", "recipedelete", "newfood"),
+INSTANTIATE_TEST_SUITE_P(Saves, CrashSafety, testing::ValuesIn(kSaveKinds),
                          [](const testing::TestParamInfo<const char*>& test) { return std::string(test.param); });
 }  // namespace

@@ -35,9 +35,11 @@ protected:
     // set up here (the planner starts without them); answers the exit status with the diagnostics.
     static testing::AssertionResult Runs(const std::string& script) {
         const UserRecord user = gUser;
+        const Options options = gOptions;
         const float coefficient = gMetabolicCoefficient;
         UserDialogRun run = RunUserDialog("weight_goals", USERWEIGHTGOALSDIALOGPROC, script, [&] {
             gUser = user;
+            gOptions = options;
             gMetabolicCoefficient = coefficient;
         });
         if (run.exitCode != 0) return testing::AssertionFailure() << "exit " << run.exitCode << ": " << run.diagnostics;
@@ -181,6 +183,15 @@ TEST_F(WeightGoalsDialog, AHugeTypedGoalIsLimitedLikeAnyOtherWhileAutocalcIsOn) 
                      "type 820 \"-9e9\"\nkey enter\nexpect text 820 \"-9.0\"\nexpect text 821 \"0\"\n"
                      "expect text 822 \"4500\"\nclick 190\n"));
     ExpectTargets(0, 4500, -9.0f);
+}
+
+TEST_F(WeightGoalsDialog, TheCaloriesPerPoundOptionSetsWhatAGoalTakesADay) {
+    gOptions.caloriesPerPound = 2800.0f;  // 400 a day for a pound a week
+    SetTargets(2100, 2500, -1.0f);
+    // A goal typed works from the recommended 3150.
+    EXPECT_TRUE(Runs("expect checked 827\nexpect text 820 \"-1.0\"\n"
+                     "type 820 \"-2\"\nkey enter\nexpect text 821 \"2350\"\nexpect text 822 \"3150\"\nclick 190\n"));
+    ExpectTargets(2350, 3150, -2.0f);
 }
 
 TEST_F(WeightGoalsDialog, CancelLeavesTheUserAsItWas) {

@@ -82,6 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
         RecalculationCase{"nothing_changed", Goals(2000, 2500, -1), {-1.0, 2000, 2500}, 2000, 2500, -1.0f}),
     [](const testing::TestParamInfo<RecalculationCase>& test) { return std::string(test.param.what); });
 
+TEST(WeightGoalsOutOfRange, CaloriesUpTo9999AreTakenAndTenThousandIsRefused) {
+    struct Case {
+        TypedGoals typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{0.0, 9999, 9999}, nullptr},
+        {{0.0, 10000, 9999}, "Calories consumed must be no more than 9999."},
+        {{0.0, 9999, 10000}, "Calories expended must be no more than 9999."},
+    };
+    for (const Case& c : cases) {
+        const char* message = OutOfRangeEntry(c.typed, false);
+        EXPECT_EQ(std::string(message ? message : ""), std::string(c.message ? c.message : ""))
+            << c.typed.intake << " / " << c.typed.expenditure;
+    }
+}
+
 TEST(WeightGoalsAgree, WhenTheDailyDifferenceMakesTheGoalExactly) {
     EXPECT_TRUE(GoalsAgree(Goals(2000, 2500, -1)));
     EXPECT_TRUE(GoalsAgree(Goals(2500, 2500, 0)));

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/session_test.h"
 #include "support/working_directory.h"
 
 namespace {
@@ -12,10 +13,7 @@ using namespace std::string_literals;
 // 3500.0f little-endian, then 44 and 12.
 const std::string kBuiltInBytes = "\x00\xc0\x5a\x45\x2c\x00\x0c\x00"s;
 
-class OptionsFile : public testing::Test {
-protected:
-    WorkingDirectory directory;
-};
+using OptionsFile = SessionTest;
 
 void ExpectBuiltInValues() {
     EXPECT_FLOAT_EQ(gOptions.caloriesPerPound, 3500.0f);
@@ -26,7 +24,6 @@ void ExpectBuiltInValues() {
 }
 
 TEST_F(OptionsFile, SavingTheBuiltInValuesGivesEightExactBytes) {
-    gOptions = Options{};
     SaveOptions();
     EXPECT_EQ(WorkingDirectory::Read(kOptionsFileName), kBuiltInBytes);
 }
@@ -43,13 +40,13 @@ TEST_F(OptionsFile, LoadingSetsTheValuesInUseAndTheDefaults) {
 }
 
 TEST_F(OptionsFile, SaveThenLoadRoundTrips) {
-    gOptions = Options{};
     gOptions.caloriesPerPound = 3600.5f;
     gOptions.database = 43;
     gOptions.rdaSystem = 18;
     SaveOptions();
     EXPECT_EQ(gOptions.defaultRdaSystem, 18);
-    gOptions = Options{};
+    gOptions.caloriesPerPound = 1.0f;
+    gOptions.database = gOptions.rdaSystem = 0;
     LoadOptions();
     EXPECT_FLOAT_EQ(gOptions.caloriesPerPound, 3600.5f);
     EXPECT_EQ(gOptions.database, 43);
@@ -58,7 +55,6 @@ TEST_F(OptionsFile, SaveThenLoadRoundTrips) {
 
 TEST_F(OptionsFile, SavingReplacesALongerFile) {
     WorkingDirectory::Write(kOptionsFileName, std::string(40, 'x'));
-    gOptions = Options{};
     SaveOptions();
     EXPECT_EQ(WorkingDirectory::Read(kOptionsFileName), kBuiltInBytes);
 }

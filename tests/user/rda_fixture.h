@@ -12,7 +12,8 @@
 
 #include "common/nutrient_table.h"
 #include "platform/fake_driver.h"
-#include "support/working_directory.h"
+#include "shell/session.h"
+#include "support/planner_run.h"
 #include "user/options.h"
 #include "user/rdas.h"
 #include "user/user_record.h"
@@ -72,10 +73,8 @@ class RdaTest : public testing::Test {
 protected:
     RdaTest() {
         SetDriver(&driver);
-        BuildNutrientTable();
-        gOptions = Options{};
+        InitSession();
         SetUser("Alice", 30.0f, CategoryFemale);
-        ClearRdas();
     }
     ~RdaTest() override { SetDriver(nullptr); }
 
@@ -86,6 +85,6 @@ protected:
         gUser.category = static_cast<std::int16_t>(category);
     }
 
-    WorkingDirectory directory;
+    PlannerDirectory directory;
     MessageRecorder driver;
 };

@@ -1,6 +1,7 @@
 // The profile report: the user's lines, then the allowances or the note for the young.
 #include <gtest/gtest.h>
 #include "support/report_lines.h"
+#include "support/session_test.h"
 
 #include <cstring>
 #include <string>
@@ -14,12 +15,9 @@
 #include "user/user_record.h"
 
 namespace {
-class UserReportTest : public testing::Test {
+class UserReportTest : public SessionTest {
 protected:
     void SetUp() override {
-        BuildNutrientTable();
-        gOptions = Options{};
-        gUser = UserRecord{};
         std::strcpy(gUser.name, "Pat Doe");
         gUser.age = 30.9f;
         gUser.height = 70.5f;
