@@ -6,6 +6,7 @@
 #include "addfoods/new_food.h"
 #include "addfoods/new_food_dialogs.h"
 #include "addfoods/new_food_file.h"
+#include "common/dialog_fields.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
@@ -75,7 +76,8 @@ void Save(HWND dialog) {
     std::array<std::string, kNutrientCount> typed;
     for (int index = 0; index < kNutrientCount; ++index)
         typed[index] = FieldText(dialog, FieldOf(index), kReadCharacters);
-    const std::string serving = FieldText(dialog, kServingField, kServingCharacters);
+    const std::string serving = GetDlgItemText(dialog, kServingField);
+    if (RefusedStoredText(dialog, serving, kServingCharacters, "serving size")) return;
     TakeValue(typed[0], 0);
     CopyInto(gNewFood.servingSize, serving);
     if (gFoodValues[0] <= 0.0f || serving.empty()) {

@@ -12,10 +12,8 @@ constexpr int kNameField = 339;
 constexpr int kNameCharacters = 19;
 
 void TakeName(HWND dialog) {
-    char typed[kNameCharacters + 1] = {};
-    GetDlgItemText(dialog, kNameField, typed, sizeof typed);
-    const std::string name(typed);
-    if (RefusedForControlCharacters(dialog, name, "food")) {
+    const std::string name = GetDlgItemText(dialog, kNameField);
+    if (RefusedStoredText(dialog, name, kNameCharacters, "food name")) {
         return;
     }
     if (name.size() < 2) {

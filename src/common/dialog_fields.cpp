@@ -12,10 +12,19 @@ double ReadNumberField(HWND dialog, int id, int maxCharacters) {
     return LeadingNumber(text.c_str());
 }
 
-bool RefusedForControlCharacters(HWND dialog, std::string_view name, std::string_view kind) {
-    if (!HasControlCharacter(name)) return false;
-    const std::string message =
-        "A " + std::string(kind) + " name cannot hold tabs, line breaks or other control characters.";
+namespace {
+bool Refuse(HWND dialog, const std::string& message) {
     MessageBox(dialog, message, "Quorvin INPUT ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
     return true;
+}
+}  // namespace
+
+bool RefusedStoredText(HWND dialog, std::string_view text, std::size_t room, std::string_view what) {
+    // Such a text would list and print as something else than was typed.
+    if (HasControlCharacter(text)) {
+        return Refuse(dialog, "A " + std::string(what) + " cannot hold tabs, line breaks or other control characters.");
+    }
+    if (text.size() <= room) return false;
+    return Refuse(dialog, "The " + std::string(what) + " is too long: " + std::to_string(room) +
+                              " letters fit, and an accented letter or a symbol takes the room of 2 to 4.");
 }

@@ -1,6 +1,7 @@
 // Numbers and names typed into dialog fields.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/win_types.h"
@@ -8,6 +9,7 @@
 // The leading number of the first `maxCharacters` characters of the field, 0 when there is none.
 double ReadNumberField(HWND dialog, int id, int maxCharacters);
 
-// A name with a tab, a line break or another control character would list and print as something
-// else than was typed: says so ("A `kind` name cannot hold ...", Quorvin INPUT ERROR), answers true.
-bool RefusedForControlCharacters(HWND dialog, std::string_view name, std::string_view kind);
+// A typed text as its record will keep it: with no control character, and in `room` bytes whole
+// (most letters beyond ASCII take two), never cut. Otherwise says which ("A `what` cannot hold ...",
+// "The `what` is too long: ...", Quorvin INPUT ERROR) and answers true.
+bool RefusedStoredText(HWND dialog, std::string_view text, std::size_t room, std::string_view what);
