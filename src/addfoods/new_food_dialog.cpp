@@ -67,6 +67,12 @@ bool Storable(const std::string& text, int index) {
     return std::isfinite(value) && value >= 0.0f && StoredFoodValue(value).size() <= kValueCharacters;
 }
 
+// The weight as the line will hold it: "1e-30" would be stored as "0.00".
+bool WeightAboveZeroAsStored() {
+    const char* kept = gNewFood.storedValue[0];
+    return LeadingNumber(kept[0] != '\0' ? std::string(kept) : StoredFoodValue(gFoodValues[0])) > 0.0;
+}
+
 void TakeValue(const std::string& text, int index) {
     if (text != gShownValues[index]) gNewFood.storedValue[index][0] = '\0';
     gFoodValues[index] = static_cast<float>(LeadingNumber(text));
@@ -80,7 +86,7 @@ void Save(HWND dialog) {
     if (RefusedStoredText(dialog, serving, kServingCharacters, "serving size")) return;
     TakeValue(typed[0], 0);
     CopyInto(gNewFood.servingSize, serving);
-    if (gFoodValues[0] <= 0.0f || serving.empty()) {
+    if (!WeightAboveZeroAsStored() || serving.empty()) {
         MessageBox(dialog, "Must enter valid serving SIZE and WEIGHT.", kInputCaption,
                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         return;
