@@ -33,7 +33,6 @@ constexpr int kPrintButton = 999;
 constexpr int kSaveAsButton = 421;
 constexpr int kSaveButton = 420;
 constexpr int kServesCharacters = 4;
-constexpr int kMaxServes = 9999;
 
 // The one editor open at a time.
 struct EditorState {
@@ -73,7 +72,7 @@ void ShowRecipe(HWND dialog) {
 }
 
 int TypedServes(HWND dialog, int characters) {
-    return std::min(TruncateToInt(ReadNumberField(dialog, kServesField, characters)), kMaxServes);
+    return std::min(TruncateToInt(ReadNumberField(dialog, kServesField, characters)), kMostServes);
 }
 
 // The fields into gRecipe, as every save takes them.
@@ -96,7 +95,9 @@ bool SaveWithFoodLine() {
 bool CheckServes(HWND dialog) {
     const double typed = ReadNumberField(dialog, kServesField, 3);
     StoreVisibleUnits(dialog, gEditor.rows);
-    if (typed == gRecipe.serves) return true;
+    // The number as the field shows it is no change, though its first 3 characters ("100" of
+    // "1000") would read as another.
+    if (typed == gRecipe.serves || GetDlgItemText(dialog, kServesField) == std::to_string(gRecipe.serves)) return true;
     gRecipeModified = true;
     if (typed < 1.0) {
         MessageBox(dialog, "Recipe must SERVE at least 1 person.", "Quorvin INPUT ERROR",
@@ -104,7 +105,7 @@ bool CheckServes(HWND dialog) {
         Fill(dialog, kServesField, std::to_string(gRecipe.serves));
         return false;
     }
-    const double serves = std::min(typed, static_cast<double>(kMaxServes));
+    const double serves = std::min(typed, static_cast<double>(kMostServes));
     // A recipe stored with no people has no amounts per person to scale.
     if (gRecipe.serves >= 1) RescaleUnits(gRecipe.serves, serves);
     gRecipe.serves = static_cast<std::int16_t>(TruncateToInt(serves));

@@ -85,7 +85,9 @@ bool ReadRecipeRecord(std::FILE* file) {
     gRecipe.name[kRecipeNameSize - 1] = '\0';
     gRecipe.ingredientCount = head.ingredientCount;
     gRecipe.notesLength = head.notesLength;
-    gRecipe.serves = static_cast<std::int16_t>(ReadLittle16(head.bytes + kServesOffset));
+    const auto serves = static_cast<std::int16_t>(ReadLittle16(head.bytes + kServesOffset));
+    // No field would take more or fewer; like a recipe saved without people, it has none to scale by.
+    gRecipe.serves = serves >= 0 && serves <= kMostServes ? serves : std::int16_t{0};
     bool whole = true;
     for (int i = 0; i < head.ingredientCount && whole; ++i) whole = ReadText(file, gRecipe.ingredientText[i]);
     for (int i = 0; i < head.ingredientCount && whole; ++i) whole = ReadText(file, gRecipe.units[i]);
