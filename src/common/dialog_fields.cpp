@@ -17,6 +17,12 @@ bool Refuse(HWND dialog, const std::string& message) {
     MessageBox(dialog, message, "Quorvin INPUT ERROR", MB_ICONEXCLAMATION | MB_TASKMODAL);
     return true;
 }
+
+bool RefusedAsTooLong(HWND dialog, std::string_view text, std::size_t room, const std::string& subject) {
+    if (text.size() <= room) return false;
+    return Refuse(dialog, subject + " too long: " + std::to_string(room) +
+                              " letters fit, and an accented letter or a symbol takes the room of 2 to 4.");
+}
 }  // namespace
 
 bool RefusedStoredText(HWND dialog, std::string_view text, std::size_t room, std::string_view what) {
@@ -24,7 +30,14 @@ bool RefusedStoredText(HWND dialog, std::string_view text, std::size_t room, std
     if (HasControlCharacter(text)) {
         return Refuse(dialog, "A " + std::string(what) + " cannot hold tabs, line breaks or other control characters.");
     }
-    if (text.size() <= room) return false;
-    return Refuse(dialog, "The " + std::string(what) + " is too long: " + std::to_string(room) +
-                              " letters fit, and an accented letter or a symbol takes the room of 2 to 4.");
+    return RefusedAsTooLong(dialog, text, room, "The " + std::string(what) + " is");
+}
+
+bool RefusedStoredNotes(HWND dialog, std::string_view text, std::size_t room) {
+    for (char c : text) {
+        if (c != '\r' && c != '\n' && HasControlCharacter(std::string_view(&c, 1))) {
+            return Refuse(dialog, "The notes cannot hold tabs or control characters other than line breaks.");
+        }
+    }
+    return RefusedAsTooLong(dialog, text, room, "The notes are");
 }

@@ -75,12 +75,15 @@ int TypedServes(HWND dialog, int characters) {
     return std::min(TruncateToInt(ReadNumberField(dialog, kServesField, characters)), kMostServes);
 }
 
-// The fields into gRecipe, as every save takes them.
-void TakeFields(HWND dialog) {
+// The fields into gRecipe, as every save takes them; false, once said, for notes that cannot be kept.
+bool TakeFields(HWND dialog) {
     StoreVisibleUnits(dialog, gEditor.rows);
-    GetDlgItemText(dialog, kNotesField, gRecipe.notes, kRecipeNotesSize);
+    const std::string notes = GetDlgItemText(dialog, kNotesField);
+    if (RefusedStoredNotes(dialog, notes, kRecipeNotesSize - 1)) return false;
+    CopyInto(gRecipe.notes, notes);
     gRecipe.serves = static_cast<std::int16_t>(TypedServes(dialog, kServesCharacters));
     gRecipe.ingredientCount = static_cast<std::int16_t>(gEditor.rows.rowCount);
+    return true;
 }
 
 bool SaveWithFoodLine() {
@@ -142,7 +145,7 @@ void DeleteIngredients(HWND dialog) {
 
 // A failed save has said so; the editor stays with what was typed.
 void Save(HWND dialog, bool asNewName) {
-    TakeFields(dialog);
+    if (!TakeFields(dialog)) return;
     if (asNewName) {
         const std::string before = gRecipe.name;
         OpenDialog("RECIPE_SAVEAS", RECIPESAVEASDIALOGPROC, dialog);
@@ -162,8 +165,7 @@ void Print(HWND dialog) {
 
 void Step(HWND dialog, bool forward) {
     if (gEditor.typedSince || gRecipeModified) {
-        TakeFields(dialog);
-        if (!SaveWithFoodLine()) return;
+        if (!TakeFields(dialog) || !SaveWithFoodLine()) return;
         gRecipeModified = false;
     }
     std::string name;
