@@ -6,5 +6,11 @@
 #include <optional>
 #include <string_view>
 
+// The value when it lies within [low, high] (NaN never does), otherwise `fallback`.
+template <typename Number>
+Number StoredInRange(Number value, Number low, Number high, Number fallback) {
+    return value >= low && value <= high ? value : fallback;
+}
+
 // The leading number of a stored text when it lies within [low, high]; none otherwise.
 std::optional<double> StoredNumber(std::string_view text, double low, double high);
