@@ -23,13 +23,20 @@ bool RefusedAsTooLong(HWND dialog, std::string_view text, std::size_t room, cons
     return Refuse(dialog, subject + " too long: " + std::to_string(room) +
                               " letters fit, and an accented letter or a symbol takes the room of 2 to 4.");
 }
+
+// Such a text would list and print as something else than was typed.
+bool RefusedControls(HWND dialog, std::string_view text, std::string_view what) {
+    if (!HasControlCharacter(text)) return false;
+    return Refuse(dialog, "A " + std::string(what) + " cannot hold tabs, line breaks or other control characters.");
+}
 }  // namespace
 
+bool RefusedForControlCharacters(HWND dialog, std::string_view name, std::string_view kind) {
+    return RefusedControls(dialog, name, std::string(kind) + " name");
+}
+
 bool RefusedStoredText(HWND dialog, std::string_view text, std::size_t room, std::string_view what) {
-    // Such a text would list and print as something else than was typed.
-    if (HasControlCharacter(text)) {
-        return Refuse(dialog, "A " + std::string(what) + " cannot hold tabs, line breaks or other control characters.");
-    }
+    if (RefusedControls(dialog, text, what)) return true;
     return RefusedAsTooLong(dialog, text, room, "The " + std::string(what) + " is");
 }
 

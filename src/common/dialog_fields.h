@@ -13,5 +13,7 @@ double ReadNumberField(HWND dialog, int id, int maxCharacters);
 // (most letters beyond ASCII take two), never cut. Otherwise says which ("A `what` cannot hold ...",
 // "The `what` is too long: ...", Quorvin INPUT ERROR) and answers true.
 bool RefusedStoredText(HWND dialog, std::string_view text, std::size_t room, std::string_view what);
+// The control character check alone, for a `kind` name ("A `kind` name cannot hold ...").
+bool RefusedForControlCharacters(HWND dialog, std::string_view name, std::string_view kind);
 // As RefusedStoredText for the lines of a notes field, whose line breaks are kept.
 bool RefusedStoredNotes(HWND dialog, std::string_view text, std::size_t room);
