@@ -7,6 +7,7 @@
 #include "addfoods/new_food_dialogs.h"
 #include "addfoods/new_food_file.h"
 #include "common/error_box.h"
+#include "common/dialog_fields.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
@@ -64,6 +65,12 @@ bool Storable(const std::string& text, int index) {
     return std::isfinite(value) && value >= 0.0f && StoredFoodValue(value).size() <= kValueCharacters;
 }
 
+// The weight as the line will hold it: "1e-30" would be stored as "0.00".
+bool WeightAboveZeroAsStored() {
+    const char* kept = gNewFood.storedValue[0];
+    return LeadingNumber(kept[0] != '\0' ? std::string(kept) : StoredFoodValue(gFoodValues[0])) > 0.0;
+}
+
 void TakeValue(const std::string& text, int index) {
     if (text != gShownValues[index]) gNewFood.storedValue[index][0] = '\0';
     gFoodValues[index] = static_cast<float>(LeadingNumber(text));
@@ -73,10 +80,11 @@ void Save(HWND dialog) {
     std::array<std::string, kNutrientCount> typed;
     for (int index = 0; index < kNutrientCount; ++index)
         typed[index] = FieldText(dialog, FieldOf(index), kReadCharacters);
-    const std::string serving = FieldText(dialog, kServingField, kServingCharacters);
+    const std::string serving = GetDlgItemText(dialog, kServingField);
+    if (RefusedStoredText(dialog, kServingField, serving, kServingCharacters, "serving size")) return;
     TakeValue(typed[0], 0);
     CopyInto(gNewFood.servingSize, serving);
-    if (gFoodValues[0] <= 0.0f || serving.empty()) {
+    if (!WeightAboveZeroAsStored() || serving.empty()) {
         ShowInputError("Must enter valid serving SIZE and WEIGHT.", dialog);
         SetFocus(GetDlgItem(dialog, serving.empty() ? kServingField : kWeightField));
         return;

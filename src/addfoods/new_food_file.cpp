@@ -10,6 +10,7 @@
 #include "common/record_file.h"
 #include "common/save_failure.h"
 #include "common/status.h"
+#include "common/stored_numbers.h"
 #include "common/text_helpers.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"
@@ -45,9 +46,15 @@ void TakeValues(std::string_view line) {
     FoodFieldWalk walk(line);
     for (int index = 0; index < kNutrientCount; ++index) {
         const std::string_view field = walk.next();
-        gFoodValues[index] = static_cast<float>(LeadingNumber(field));
+        // Only what the dialog takes; any other figure (1e999) is no value, kept as "?".
+        const std::optional<double> value = StoredNumber(field, 0.0, kMostFoodValue);
+        gFoodValues[index] = static_cast<float>(value.value_or(0.0));
         // A longer text would not leave room for the others in a line; it is written anew.
-        if (field.size() < kStoredValueSize) CopyInto(gNewFood.storedValue[index], field);
+        if (!value) {
+            CopyInto(gNewFood.storedValue[index], "?");
+        } else if (field.size() < kStoredValueSize) {
+            CopyInto(gNewFood.storedValue[index], field);
+        }
     }
 }
 

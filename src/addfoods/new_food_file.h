@@ -11,6 +11,7 @@ extern RecordBaseline gOpenedNewFood;
 
 constexpr const char* kNoNewFoodsMessage = "No new foods found on disk.";
 constexpr const char* kValueRangeMessage = "Values must be numbers from 0 to 99999.";
+constexpr double kMostFoodValue = 99999.0;
 
 // Whether no stored food has the name as it would be stored (sanitised, upper case).
 [[nodiscard]] bool NewFoodNameIsFree(std::string_view name);

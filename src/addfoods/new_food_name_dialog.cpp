@@ -13,10 +13,8 @@ constexpr int kNameField = 339;
 constexpr int kNameCharacters = 19;
 
 void TakeName(HWND dialog) {
-    char typed[kNameCharacters + 1] = {};
-    GetDlgItemText(dialog, kNameField, typed, sizeof typed);
-    const std::string name(typed);
-    if (RefusedForControlCharacters(dialog, kNameField, name, "food")) {
+    const std::string name = GetDlgItemText(dialog, kNameField);
+    if (RefusedStoredText(dialog, kNameField, name, kNameCharacters, "food name")) {
         return;
     }
     if (name.size() < 2) {

@@ -17,15 +17,15 @@ constexpr std::size_t kFoundRecordMin = 40;
 constexpr std::size_t kRecordRoom = kFoodStringSize - 3;  // CR, LF and the terminator
 constexpr int kDecimals = 3;
 
-// Adds the servings of one row to gFoodValues; a food that cannot be found again adds nothing.
-void AddRowFood(int row) {
-    std::string name = UpperCase(NameBeforeLastBracket(gPlan.rowText[row], kFoodNameBlanks));
-    const std::string caption = name;
-    SearchFoods(name, ExactName);
+// Adds the servings of one row to gFoodValues; a food that cannot be found again adds nothing
+// and answers false.
+bool AddRowFood(int row, std::string& name) {
+    name = UpperCase(NameBeforeLastBracket(gPlan.rowText[row], kFoodNameBlanks));
+    std::string searched = name;
+    SearchFoods(searched, ExactName);
     const std::string_view record = FoodStringView();
     if (record.size() < kFoundRecordMin) {
-        MessageBox(HWND{}, "Unable to find a food listed in the PLAN!", caption, MB_ICONEXCLAMATION | MB_TASKMODAL);
-        return;
+        return false;
     }
     const float grams = ParseGramWeight(record);
     float servings = 0.0f;
@@ -34,6 +34,17 @@ void AddRowFood(int row) {
     ParseFoodValues(record, values);
     gFoodValues[0] += values[0] * servings;
     for (int n = 1; n < kNutrientCount; ++n) gFoodValues[n] += values[n] * servings * grams / 100.0;
+    return true;
+}
+
+// One box for all the foods a damaged or outdated plan lists but the food files lack, not one per row.
+void ShowMissingFoods(int missing, const std::string& firstName) {
+    if (missing == 1) {
+        MessageBox(HWND{}, "Unable to find a food listed in the PLAN!", firstName, MB_ICONEXCLAMATION | MB_TASKMODAL);
+    } else if (missing > 1) {
+        MessageBox(HWND{}, FormatText("Unable to find %d foods listed in the PLAN!", missing), "Quorvin ERROR",
+                   MB_ICONEXCLAMATION | MB_TASKMODAL);
+    }
 }
 
 // "%2.3f" for every value; should a plan's values be too wide for the record, fewer decimals,
@@ -51,10 +62,17 @@ void BuildPlanRecord() {
 
 int PlanToFoodString(int headingFlag) {
     gFoodValues.fill(0.0f);
+    int missing = 0;
+    std::string firstMissing;
     {
         const FoodFileSearch lookups;  // every row's lookup in one look at the food files
-        for (int row = 0; row < gPlan.rowCount; ++row) AddRowFood(row);
+        std::string name;
+        for (int row = 0; row < gPlan.rowCount; ++row) {
+            if (AddRowFood(row, name)) continue;
+            if (missing++ == 0) firstMissing = name;
+        }
     }
+    ShowMissingFoods(missing, firstMissing);
     if (gFoodValues[0] > 0.0f) {
         for (int n = 1; n < kNutrientCount; ++n) gFoodValues[n] *= 100.0 / gFoodValues[0];
     }

@@ -13,11 +13,43 @@ double ReadNumberField(HWND dialog, int id, int maxCharacters) {
     return LeadingNumber(text.c_str());
 }
 
-bool RefusedForControlCharacters(HWND dialog, int field, std::string_view name, std::string_view kind) {
-    if (!HasControlCharacter(name)) return false;
-    const std::string message =
-        "A " + std::string(kind) + " name cannot hold tabs, line breaks or other control characters.";
+namespace {
+// After the message the focus is back in the field it is about.
+bool Refuse(HWND dialog, int field, const std::string& message) {
     ShowInputError(message, dialog);
     SetFocus(GetDlgItem(dialog, field));
     return true;
+}
+
+bool RefusedAsTooLong(HWND dialog, int field, std::string_view text, std::size_t room, const std::string& subject) {
+    if (text.size() <= room) return false;
+    return Refuse(dialog, field,
+                  subject + " too long: " + std::to_string(room) +
+                      " letters fit, and an accented letter or a symbol takes the room of 2 to 4.");
+}
+
+// Such a text would list and print as something else than was typed.
+bool RefusedControls(HWND dialog, int field, std::string_view text, std::string_view what) {
+    if (!HasControlCharacter(text)) return false;
+    return Refuse(dialog, field,
+                  "A " + std::string(what) + " cannot hold tabs, line breaks or other control characters.");
+}
+}  // namespace
+
+bool RefusedForControlCharacters(HWND dialog, int field, std::string_view name, std::string_view kind) {
+    return RefusedControls(dialog, field, name, std::string(kind) + " name");
+}
+
+bool RefusedStoredText(HWND dialog, int field, std::string_view text, std::size_t room, std::string_view what) {
+    if (RefusedControls(dialog, field, text, what)) return true;
+    return RefusedAsTooLong(dialog, field, text, room, "The " + std::string(what) + " is");
+}
+
+bool RefusedStoredNotes(HWND dialog, int field, std::string_view text, std::size_t room) {
+    for (char c : text) {
+        if (c != '\r' && c != '\n' && HasControlCharacter(std::string_view(&c, 1))) {
+            return Refuse(dialog, field, "The notes cannot hold tabs or control characters other than line breaks.");
+        }
+    }
+    return RefusedAsTooLong(dialog, field, text, room, "The notes are");
 }

@@ -1,6 +1,7 @@
 // Numbers and names typed into dialog fields.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/win_types.h"
@@ -8,7 +9,12 @@
 // The leading number of the first `maxCharacters` characters of the field, 0 when there is none.
 double ReadNumberField(HWND dialog, int id, int maxCharacters);
 
-// A name with a tab, a line break or another control character would list and print as something
-// else than was typed: says so ("A `kind` name cannot hold ...", Quorvin INPUT ERROR), puts the focus
-// back in the name's field and answers true.
+// A typed text as its record will keep it: with no control character, and in `room` bytes whole
+// (most letters beyond ASCII take two), never cut. Otherwise says which ("A `what` cannot hold ...",
+// "The `what` is too long: ...", Quorvin INPUT ERROR), puts the focus back in its field and answers
+// true.
+bool RefusedStoredText(HWND dialog, int field, std::string_view text, std::size_t room, std::string_view what);
+// The control character check alone, for a `kind` name ("A `kind` name cannot hold ...").
 bool RefusedForControlCharacters(HWND dialog, int field, std::string_view name, std::string_view kind);
+// As RefusedStoredText for the lines of a notes field, whose line breaks are kept.
+bool RefusedStoredNotes(HWND dialog, int field, std::string_view text, std::size_t room);

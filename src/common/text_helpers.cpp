@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/utf8_text.h"
+
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -96,9 +98,9 @@ void CopyInto(char* out, std::size_t size, std::string_view text) {
     if (size == 0) {
         return;
     }
-    std::size_t count = text.size() < size - 1 ? text.size() : size - 1;
-    text.copy(out, count);
-    out[count] = '\0';
+    const std::string_view fits = FitIntoBytes(text, size - 1);
+    fits.copy(out, fits.size());
+    out[fits.size()] = '\0';
 }
 
 std::string_view NameBeforeLastBracket(std::string_view rowText, std::size_t blanks) {

@@ -17,7 +17,8 @@ int TruncateToInt(double value);
 int FormatInto(char* out, std::size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Copies at most size - 1 characters of text into out and terminates it.
+// Copies at most size - 1 bytes of text into out and terminates it; a character that does not fit
+// whole is left out, never half stored.
 void CopyInto(char* out, std::size_t size, std::string_view text);
 
 template <std::size_t N>

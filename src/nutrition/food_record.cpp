@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/stored_numbers.h"
 #include "common/text_helpers.h"
 
 char gFoodString[kFoodStringSize];
@@ -36,8 +37,11 @@ float ValueAfterComma(std::string_view line, int n) {
         ++position;
     }
     std::string_view field = window.substr(position);
-    return static_cast<float>(LeadingNumber(field.substr(0, field.find(','))));
+    return FoodValue(field.substr(0, field.find(','))).value_or(0.0f);
 }
+
+// Far beyond any food's figure, and far enough below a float's limit for the sums of a plan.
+constexpr double kFoodValueLimit = 1e9;
 }  // namespace
 
 std::string_view FoodStringView() { return std::string_view(gFoodString, strnlen(gFoodString, sizeof gFoodString)); }
@@ -89,10 +93,17 @@ std::string_view FoodFieldWalk::next() {
     return field;
 }
 
+std::optional<float> FoodValue(std::string_view field) {
+    if (field.starts_with('?')) return std::nullopt;
+    const std::optional<double> value = StoredNumber(field, -kFoodValueLimit, kFoodValueLimit);
+    if (!value) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
 void ParseFoodValues(std::string_view line, NutrientValues& out) {
     FoodFieldWalk walk(line);
     for (float& value : out) {
-        value = static_cast<float>(LeadingNumber(walk.next()));
+        value = FoodValue(walk.next()).value_or(0.0f);
     }
 }
 

@@ -1,6 +1,7 @@
 // The one-line food record every food file stores, its parsers, and the current food.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,7 +43,11 @@ private:
     std::size_t position_;
 };
 
-// The 37 values of a record, each field converted; missing fields and "?" give 0.
+// One value field, or no value for "?" and for a figure no food holds, either way (1e999, 3.4e38):
+// such a figure would turn a report's amounts and a plan's totals into infinities.
+std::optional<float> FoodValue(std::string_view field);
+
+// The 37 values of a record, each field converted; missing fields and no value give 0.
 void ParseFoodValues(std::string_view line, NutrientValues& out);
 
 // In place: ',' -> '/', '[' -> '(', ']' -> ')', up to the terminator or the end of the buffer.

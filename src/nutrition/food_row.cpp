@@ -8,6 +8,7 @@
 #include "common/text_helpers.h"
 #include "nutrition/food_record.h"
 #include "nutrition/food_search.h"
+#include "platform/utf8_text.h"
 #include "platform/windows.h"
 
 FoodRowTarget gAddFoodTarget;
@@ -47,13 +48,14 @@ bool AlreadyListed(const std::string& name, FoodRowTexts texts, int count) {
     return false;
 }
 
-// "Name [serving]" with the letters after the first in lower case, at most textMax characters.
+// "Name [serving]" with the letters after the first in lower case, at most textMax bytes, never
+// ending in half a character.
 std::string RowTextOf(const std::string& name, std::size_t textMax) {
     std::string text = name + " [" + ParseServingSize(FoodStringView()) + "]";
     for (std::size_t i = 1; i < text.size(); ++i) {
         text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
     }
-    return text.substr(0, textMax);
+    return std::string(FitIntoBytes(text, textMax));
 }
 }  // namespace
 
@@ -79,5 +81,5 @@ AddAnswer PrepareFoodRow(std::string_view entry, const FoodRowTable& table, std:
 
 void StoreFoodRowText(char* slot, const std::string& text) {
     std::memset(slot, 0, kFoodRowTextSize);
-    text.copy(slot, kFoodRowTextSize - 1);
+    CopyInto(slot, kFoodRowTextSize, text);
 }

@@ -38,13 +38,14 @@ void PadTo(std::string& line, std::size_t width) {
 void NutrientLine(int index, float gramWeight, float servingCalories, const char* longName, const char* unit,
                   float allowance, FoodFieldWalk& position) {
     std::string_view field = position.next();
-    float number = static_cast<float>(LeadingNumber(field));
+    const std::optional<float> stored = FoodValue(field);
+    float number = stored.value_or(0.0f);
     // Index 0 is the serving's weight itself; the others are per 100 grams.
     float amount = index > 0 ? number * gramWeight / kGramsBasis : number;
     // The graph gets a negative value as it was read.
     gFoodValues[index] = number > 0.0f ? amount : number;
 
-    bool available = field != "?";
+    bool available = stored.has_value();
     NumberText valueText = "NA";
     if (available) FormatNutrientAmount(valueText, sizeof valueText, amount);
     std::string line;

@@ -1,7 +1,6 @@
 #include "nutrition/sort_table.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -78,9 +77,8 @@ void SortValue(int criterion, int index, std::string_view line) {
         entry.value = kSortValueMissing;
         return;
     }
-    char field[kFoodLineMax + 1];
-    CopyInto(field, FieldAfter(line, start, criterion - kSortFirstNutrient));
-    entry.value = field[0] == '?' ? kSortValueMissing : static_cast<float>(std::atof(field)) * grams / 100.0f;
+    const std::optional<float> value = FoodValue(FieldAfter(line, start, criterion - kSortFirstNutrient));
+    entry.value = value ? *value * grams / 100.0f : kSortValueMissing;
 }
 
 void ListSortedFoods(int count) {

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <span>
 #include <string>
 
@@ -17,15 +16,14 @@ constexpr std::size_t kNameMin = 2;
 // The name is checked as it will be stored: typed with a comma, it must not replace the plan
 // stored with a slash in its place.
 void AcceptName(HWND dialog) {
-    char typed[kPlanNameSize];
-    GetDlgItemText(dialog, kNameField, typed, sizeof typed);
+    const std::string typed = GetDlgItemText(dialog, kNameField);
+    if (RefusedStoredText(dialog, kNameField, typed, kNameMax, "plan name")) {
+        return;
+    }
     char stored[kPlanNameSize];
     CopyInto(stored, typed);
     SanitiseField(std::span<char>(stored, sizeof stored));
-    if (RefusedForControlCharacters(dialog, kNameField, typed, "plan")) {
-        return;
-    }
-    if (std::strlen(typed) < kNameMin || PlanNameIsFree(stored) == 0) {
+    if (typed.size() < kNameMin || PlanNameIsFree(stored) == 0) {
         MessageBox(dialog, "Plan already exists.", typed, MB_ICONEXCLAMATION | MB_TASKMODAL);
         SetDlgItemText(dialog, kNameField, "");
         SetFocus(GetDlgItem(dialog, kNameField));

@@ -1,10 +1,10 @@
 #include "plans/plan_record_bytes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "common/little_endian.h"
+#include "common/stored_numbers.h"
 
 namespace {
 constexpr int kRowCountAt = kPlanNameSize;
@@ -12,6 +12,8 @@ constexpr int kUnitCaloriesAt = kRowCountAt + 2;
 constexpr int kRowTextAt = kUnitCaloriesAt + kPlanRows * 4;
 constexpr int kAmountAt = kRowTextAt + kPlanRows * kPlanRowTextSize;
 static_assert(kAmountAt + kPlanRows * kPlanDays * kPlanAmountSize == kPlanRecordSize);
+// Far beyond any serving, and small enough that a plan's sums of servings stay finite.
+constexpr float kMostServingCalories = 1e7f;
 
 RecordRead NextPlan(std::FILE* file, std::string& bytes) { return ReadFixedRecord(file, bytes, kPlanRecordSize); }
 
@@ -38,9 +40,10 @@ void DecodePlan(const PlanRecordBytes& bytes, PlanRecord& plan) {
     const auto stored = static_cast<std::int16_t>(ReadLittle16(bytes.data() + kRowCountAt));
     plan.rowCount = std::clamp<std::int16_t>(stored, 0, kPlanRowsFilled);
     for (int row = 0; row < kPlanRows; ++row) {
-        // A damaged file may hold no number there; such a row counts no calories anywhere.
+        // A damaged file may hold no number there, or one no serving has; such a row counts no
+        // calories anywhere.
         const float calories = ReadLittleFloat(bytes.data() + kUnitCaloriesAt + 4 * row);
-        plan.unitCalories[row] = std::isfinite(calories) ? calories : 0.0f;
+        plan.unitCalories[row] = StoredInRange(calories, -kMostServingCalories, kMostServingCalories, 0.0f);
     }
     std::memcpy(plan.rowText, bytes.data() + kRowTextAt, sizeof plan.rowText);
     std::memcpy(plan.amount, bytes.data() + kAmountAt, sizeof plan.amount);

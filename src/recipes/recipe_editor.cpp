@@ -39,7 +39,6 @@ constexpr int kPrintButton = 999;
 constexpr int kSaveAsButton = 421;
 constexpr int kSaveButton = 420;
 constexpr int kServesCharacters = 4;
-constexpr int kMaxServes = 9999;
 constexpr int kPageRows = 6;
 
 // The one editor open at a time.
@@ -82,15 +81,24 @@ void ShowRecipe(HWND dialog) {
 }
 
 int TypedServes(HWND dialog, int characters) {
-    return std::min(TruncateToInt(ReadNumberField(dialog, kServesField, characters)), kMaxServes);
+    return std::min(TruncateToInt(ReadNumberField(dialog, kServesField, characters)), kMostServes);
 }
 
 // The fields into gRecipe, as every save takes them.
-void TakeFields(HWND dialog) {
+void ReadFields(HWND dialog) {
     StoreVisibleUnits(dialog, gEditor.rows);
-    GetDlgItemText(dialog, kNotesField, gRecipe.notes, kRecipeNotesSize);
+    CopyInto(gRecipe.notes, GetDlgItemText(dialog, kNotesField));
     gRecipe.serves = static_cast<std::int16_t>(TypedServes(dialog, kServesCharacters));
     gRecipe.ingredientCount = static_cast<std::int16_t>(gEditor.rows.rowCount);
+}
+
+// As ReadFields for a save; false, once said, for notes that cannot be kept.
+bool TakeFields(HWND dialog) {
+    if (RefusedStoredNotes(dialog, kNotesField, GetDlgItemText(dialog, kNotesField), kRecipeNotesSize - 1)) {
+        return false;
+    }
+    ReadFields(dialog);
+    return true;
 }
 
 bool SaveWithFoodLine() {
@@ -106,7 +114,9 @@ bool SaveWithFoodLine() {
 bool CheckServes(HWND dialog) {
     const double typed = ReadNumberField(dialog, kServesField, 3);
     StoreVisibleUnits(dialog, gEditor.rows);
-    if (typed == gRecipe.serves) return true;
+    // The number as the field shows it is no change, though its first 3 characters ("100" of
+    // "1000") would read as another.
+    if (typed == gRecipe.serves || GetDlgItemText(dialog, kServesField) == std::to_string(gRecipe.serves)) return true;
     gRecipeModified = true;
     if (typed < 1.0) {
         ShowInputError("Recipe must SERVE at least 1 person.", dialog);
@@ -114,7 +124,7 @@ bool CheckServes(HWND dialog) {
         SetFocus(GetDlgItem(dialog, kServesField));
         return false;
     }
-    const double serves = std::min(typed, static_cast<double>(kMaxServes));
+    const double serves = std::min(typed, static_cast<double>(kMostServes));
     // A recipe stored with no people has no amounts per person to scale.
     if (gRecipe.serves >= 1) RescaleUnits(gRecipe.serves, serves);
     gRecipe.serves = static_cast<std::int16_t>(TruncateToInt(serves));
@@ -151,7 +161,7 @@ void DeleteIngredients(HWND dialog) {
 
 // A failed save has said so; the editor stays with what was typed.
 void Save(HWND dialog, bool asNewName) {
-    TakeFields(dialog);
+    if (!TakeFields(dialog)) return;
     if (asNewName) {
         const std::string before = gRecipe.name;
         OpenDialog("RECIPE_SAVEAS", RECIPESAVEASDIALOGPROC, dialog);
@@ -178,7 +188,7 @@ bool SameRecipe(const RecipeRecord& a, const RecipeRecord& b) {
 // leaves the editor as it was.
 void Cancel(HWND dialog) {
     const RecipeRecord before = gRecipe;
-    TakeFields(dialog);
+    ReadFields(dialog);
     const bool unchanged = SameRecipe(gRecipe, gEditor.shown);
     gRecipe = before;
     if (!unchanged && !ConfirmDiscard(dialog, gRecipe.name)) return;
@@ -195,8 +205,7 @@ void Print(HWND dialog) {
 
 void Step(HWND dialog, bool forward) {
     if (gEditor.typedSince || gRecipeModified) {
-        TakeFields(dialog);
-        if (!SaveWithFoodLine()) return;
+        if (!TakeFields(dialog) || !SaveWithFoodLine()) return;
         gRecipeModified = false;
     }
     std::string name;

@@ -16,10 +16,8 @@ constexpr int kNameCharacters = kRecipeNameSize - 1;
 void LimitRecipeNameField(HWND dialog) { Edit_LimitText(GetDlgItem(dialog, kRecipeNameField), kNameCharacters); }
 
 bool TakeNewRecipeName(HWND dialog) {
-    char typed[kRecipeNameSize] = {};
-    GetDlgItemText(dialog, kRecipeNameField, typed, sizeof typed);
-    const std::string name(typed);
-    if (RefusedForControlCharacters(dialog, kRecipeNameField, name, "recipe")) {
+    const std::string name = GetDlgItemText(dialog, kRecipeNameField);
+    if (RefusedStoredText(dialog, kRecipeNameField, name, kNameCharacters, "recipe name")) {
         return false;
     }
     if (name.size() < 2) {

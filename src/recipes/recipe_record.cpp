@@ -77,7 +77,9 @@ void DecodeRecipe(std::string_view record) {
     TakeText(record.substr(kNameOffset, kRecipeNameSize), gRecipe.name);
     gRecipe.ingredientCount = Get16(record, kCountOffset);
     gRecipe.notesLength = Get16(record, kNotesLengthOffset);
-    gRecipe.serves = Get16(record, kServesOffset);
+    const std::int16_t serves = Get16(record, kServesOffset);
+    // No field would take more or fewer; like a recipe saved without people, it has none to scale by.
+    gRecipe.serves = serves >= 0 && serves <= kMostServes ? serves : std::int16_t{0};
     const int count = gRecipe.ingredientCount;
     std::string_view rest = record.substr(kRecipeHeadSize);
     for (int i = 0; i < count; ++i, rest.remove_prefix(kIngredientTextSize)) TakeText(rest, gRecipe.ingredientText[i]);

@@ -9,6 +9,8 @@ constexpr int kRecipeIngredientsFilled = 39;
 constexpr int kIngredientTextSize = 36;
 constexpr int kIngredientUnitsSize = 4;
 constexpr int kRecipeNotesSize = 1024;
+// The most people a recipe serves: what the Serves field's 4 characters hold.
+constexpr int kMostServes = 9999;
 
 struct RecipeRecord {
     char name[kRecipeNameSize];

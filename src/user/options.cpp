@@ -34,7 +34,11 @@ void LoadOptions() {
     if (!IsDatabaseChoice(database) || !IsRdaSystem(rdaSystem)) {
         return;
     }
-    gOptions.caloriesPerPound = caloriesPerPound;
+    // Only what the options dialog takes; 0 or NaN would turn the
+    // weight analyses into infinities.
+    if (caloriesPerPound > kFewestCaloriesPerPound && caloriesPerPound < kMostCaloriesPerPound) {
+        gOptions.caloriesPerPound = caloriesPerPound;
+    }
     gOptions.database = database;
     gOptions.rdaSystem = rdaSystem;
     gOptions.defaultRdaSystem = rdaSystem;

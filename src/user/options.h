@@ -14,6 +14,10 @@ constexpr std::int16_t kDatabasePersonal = CmdUsePersonalDatabase;
 constexpr std::int16_t kRdaSystemNas = RdaNas;
 constexpr std::int16_t kRdaSystemPersonal = RdaPersonal;
 
+// Calories per pound lie between these, both refused.
+constexpr float kFewestCaloriesPerPound = 1000.0f;
+constexpr float kMostCaloriesPerPound = 6000.0f;
+
 struct Options {
     float caloriesPerPound = 3500.0f;
     std::int16_t database = kDatabasePersonal;
@@ -25,7 +29,8 @@ struct Options {
 extern Options gOptions;
 
 // Reads globalop.dat. A missing file, one shorter than its 8 bytes, or one whose database or RDA
-// system is not a known choice leaves the built-in values.
+// system is not a known choice leaves the built-in values. A calories per pound out of its range
+// reads as 3500.
 void LoadOptions();
 // Replaces globalop.dat through the scratch file. When that fails the old file stands, the values
 // still apply for the run, the cause is shown, and the answer is kStatusFailed.

@@ -20,9 +20,6 @@ constexpr int kCaloriesPerPoundField = 802;
 constexpr int kSaveButton = 420;
 constexpr int kTypedCharacters = 4;
 constexpr float kAdultAge = 16.0f;
-// Both bounds are refused.
-constexpr double kFewestCaloriesPerPound = 1000.0;
-constexpr double kMostCaloriesPerPound = 6000.0;
 
 void ShowDefaults(HWND dialog) {
     CheckRadioButton(dialog, kProfessionalButton, kPersonalButton, gOptions.defaultDatabase);

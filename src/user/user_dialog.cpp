@@ -109,15 +109,8 @@ bool AcceptEntries(HWND dialog) {
     if (gUser.name[0] == '\0') {
         return Reject(dialog, kNameField, "First type in a user name.");
     }
-    // Such a name would list and print as something else than was typed.
-    if (RefusedForControlCharacters(dialog, kNameField, typedName, "user")) {
+    if (RefusedStoredText(dialog, kNameField, typedName, kUserNameSize - 1, "user name")) {
         return false;
-    }
-    // The record keeps 39 bytes; the field counts characters, and most letters beyond ASCII take two.
-    if (typedName.size() >= static_cast<std::size_t>(kUserNameSize)) {
-        return Reject(dialog, kNameField,
-                      "The user name is too long: 39 letters fit, and an accented letter or a symbol takes the "
-                      "room of 2 to 4.");
     }
     for (const MeasureCheck& check : kMeasureChecks) {
         float& value = gUser.*check.value;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/little_endian.h"
+#include "common/stored_numbers.h"
 
 namespace {
 constexpr int kAgeAt = 40;
@@ -28,6 +29,27 @@ RecordRead NextUser(std::FILE* file, std::string& bytes) { return ReadFixedRecor
 
 std::string NameOfUser(std::string_view record) {
     return std::string(StoredFieldText(record.substr(0, kUserNameSize)));
+}
+
+// What the user and weight goal dialogs take. A measure out of range is no value (0), which the user
+// dialog asks for again; targets out of range are not set, and so are worked out anew.
+constexpr float kNoMeasure = 0.0f;
+constexpr std::int16_t kTypicalFactor = 50;
+constexpr std::int16_t kTargetNotSet = -1;
+constexpr std::int16_t kMostTarget = 9999;
+constexpr float kLargestGoal = 9.0f;
+
+void KeepToDialogRanges(UserRecord& user) {
+    user.age = StoredInRange(user.age, 11.0f, 150.0f, kNoMeasure);
+    user.height = StoredInRange(user.height, 12.0f, 99.0f, kNoMeasure);
+    user.weight = StoredInRange(user.weight, 10.0f, 999.0f, kNoMeasure);
+    user.metabolicFactor = StoredInRange<std::int16_t>(user.metabolicFactor, 1, 99, kTypicalFactor);
+    user.weightGoal = StoredInRange(user.weightGoal, -kLargestGoal, kLargestGoal, 0.0f);
+    const auto isTarget = [](std::int16_t value) { return value >= 0 && value <= kMostTarget; };
+    if (!isTarget(user.targetIntake) || !isTarget(user.targetExpenditure)) {
+        user.targetIntake = kTargetNotSet;
+        user.targetExpenditure = kTargetNotSet;
+    }
 }
 }  // namespace
 
@@ -63,4 +85,5 @@ void DecodeUser(const UserRecordBytes& bytes, UserRecord& user) {
     user.weightGoal = ReadLittleFloat(bytes.data() + kWeightGoalAt);
     user.targetIntake = Get16(bytes, kTargetIntakeAt);
     user.targetExpenditure = Get16(bytes, kTargetExpenditureAt);
+    KeepToDialogRanges(user);
 }

@@ -126,16 +126,16 @@ TEST_F(NewFoodFileTest, AFoodOpenedAndSavedUnchangedKeepsItsLineByteForByte) {
     EXPECT_EQ(WorkingDirectory::Read(kFile), saved);
 }
 
-// A value of six characters is too long to keep as text: it is written anew, never cut to five.
+// A value of six characters is too long to keep as text: it is written anew from its number, never
+// cut to five.
 TEST_F(NewFoodFileTest, ASixCharacterValueIsWrittenAnewWhole) {
-    const std::string dense = "99999,USER,DENSE,1,40,123456,0.125" + kZeros34 + "\r\n";
-    WorkingDirectory::Write(kFile, dense);
+    WorkingDirectory::Write(kFile, "99999,USER,DENSE,1,40,1.2345,0.125" + kZeros34 + "\r\n");
     ASSERT_EQ(Open_NewFood("DENSE"), 0);
-    EXPECT_EQ(gFoodValues[1], 123456.0f);
+    EXPECT_EQ(gFoodValues[1], 1.2345f);
     EXPECT_STREQ(gNewFood.storedValue[1], "");
     EXPECT_STREQ(gNewFood.storedValue[2], "0.125");
     ASSERT_EQ(SaveNewFood(), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kFile), dense);
+    EXPECT_EQ(WorkingDirectory::Read(kFile), "99999,USER,DENSE,1,40,1.23,0.125" + kZeros34 + "\r\n");
 }
 
 TEST_F(NewFoodFileTest, DeletingRemovesEveryCopyWhateverTheCaseTypedAndKeepsTheOthersInOrder) {
@@ -181,14 +181,31 @@ TEST_F(NewFoodFileTest, ALineTooShortToHoldItsValuesIsNotTaken) {
     EXPECT_EQ(driver.messageBoxes, Messages{"Quorvin ERROR: Empty wholeString in Open_NewFood()"});
 }
 
-// Values a damaged file held are not kept as text when long; written anew they would overrun a line.
-TEST_F(NewFoodFileTest, AFoodWhoseValuesWouldNotFitOneLineIsNotWrittenBack) {
+// Values a damaged file held too long for a line are no values: the line written back fits.
+TEST_F(NewFoodFileTest, AFoodWhoseValuesWouldNotFitOneLineIsWrittenBackWithoutThem) {
     std::string huge = "99999,USER,BIG,1,40";
-    for (int i = 0; i < 36; ++i) huge += ",123456789";
+    std::string written = huge;
+    for (int i = 0; i < 36; ++i) {
+        huge += i < 20 ? ",123456789" : "";
+        written += i < 20 ? ",?" : ",0";
+    }
     WorkingDirectory::Write(kFile, huge + "\r\n");
-    Open_NewFood("BIG");
-    EXPECT_EQ(SaveNewFood(), kStatusFailed);
-    EXPECT_EQ(driver.messageBoxes, Messages{"Quorvin INPUT ERROR: Values must be numbers from 0 to 99999."});
-    EXPECT_EQ(WorkingDirectory::Read(kFile), huge + "\r\n");
+    ASSERT_EQ(Open_NewFood("BIG"), 0);
+    ASSERT_EQ(SaveNewFood(), 0);
+    EXPECT_TRUE(driver.messageBoxes.empty());
+    EXPECT_EQ(WorkingDirectory::Read(kFile), written + "\r\n");
+}
+
+// A figure the dialog would refuse is no value: read as 0, written back as "?", never as inf.
+TEST_F(NewFoodFileTest, AValueOutOfTheDialogsRangeReadsAsNoValue) {
+    WorkingDirectory::Write(kFile, "99999,USER,ODD,1,40,1e999,-5,123456,1e38,7" + kZeros34.substr(6) + "\r\n");
+    ASSERT_EQ(Open_NewFood("ODD"), 0);
+    for (int index = 1; index <= 4; ++index) {
+        EXPECT_EQ(gFoodValues[index], 0.0f) << index;
+        EXPECT_STREQ(gNewFood.storedValue[index], "?") << index;
+    }
+    EXPECT_EQ(gFoodValues[5], 7.0f);
+    ASSERT_EQ(SaveNewFood(), 0);
+    EXPECT_EQ(WorkingDirectory::Read(kFile), "99999,USER,ODD,1,40,?,?,?,?,7" + kZeros34.substr(6) + "\r\n");
 }
 }  // namespace

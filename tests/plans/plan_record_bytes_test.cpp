@@ -69,12 +69,14 @@ TEST_P(DamagedRecord, ComesOutUsableWhateverItHolds) {
     }
 }
 
-TEST(PlanRecordBytes, CaloriesThatAreNoNumberReadAsNone) {
+TEST(PlanRecordBytes, CaloriesThatAreNoNumberOrNoServingsReadAsNone) {
     PlanRecord stored{};
-    stored.rowCount = 3;
+    stored.rowCount = 5;
     stored.unitCalories[0] = std::numeric_limits<float>::quiet_NaN();
     stored.unitCalories[1] = std::numeric_limits<float>::infinity();
     stored.unitCalories[2] = 12.5f;
+    stored.unitCalories[3] = 3.4e38f;  // a few servings of it would sum to an infinity
+    stored.unitCalories[4] = -2e7f;
     PlanRecordBytes bytes;
     EncodePlan(stored, bytes);
     PlanRecord plan;
@@ -82,6 +84,8 @@ TEST(PlanRecordBytes, CaloriesThatAreNoNumberReadAsNone) {
     EXPECT_EQ(plan.unitCalories[0], 0.0f);
     EXPECT_EQ(plan.unitCalories[1], 0.0f);
     EXPECT_EQ(plan.unitCalories[2], 12.5f);
+    EXPECT_EQ(plan.unitCalories[3], 0.0f);
+    EXPECT_EQ(plan.unitCalories[4], 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, DamagedRecord,

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "common/little_endian.h"
 #include "support/session_test.h"
 #include "support/working_directory.h"
 
@@ -95,9 +97,20 @@ TEST_F(OptionsFile, AMissingFileLeavesTheBuiltInValues) {
     ExpectBuiltInValues();
 }
 
-TEST_F(OptionsFile, AnUnusualCaloriesValueIsUsedAsStored) {
-    WorkingDirectory::Write(kOptionsFileName, "\x00\x00\x00\x00\x2c\x00\x0c\x00"s);
-    LoadOptions();
-    EXPECT_FLOAT_EQ(gOptions.caloriesPerPound, 0.0f);
+// A calories per pound the options dialog would refuse reads as 3500; the other options stand.
+TEST_F(OptionsFile, ACaloriesValueOutOfTheDialogsRangeReadsAs3500) {
+    const struct {
+        float stored;
+        float read;
+    } cases[] = {{0.0f, 3500.0f},    {std::nanf(""), 3500.0f}, {-3500.0f, 3500.0f}, {3.4e38f, 3500.0f},
+                 {1000.0f, 3500.0f}, {6000.0f, 3500.0f},       {1001.0f, 1001.0f},  {2500.5f, 2500.5f}};
+    for (const auto& c : cases) {
+        std::string bytes = "\x00\x00\x00\x00\x2b\x00\x0c\x00"s;
+        WriteLittleFloat(reinterpret_cast<unsigned char*>(bytes.data()), c.stored);
+        WorkingDirectory::Write(kOptionsFileName, bytes);
+        LoadOptions();
+        EXPECT_FLOAT_EQ(gOptions.caloriesPerPound, c.read) << c.stored;
+        EXPECT_EQ(gOptions.database, 43) << c.stored;
+    }
 }
 }  // namespace
