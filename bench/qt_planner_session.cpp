@@ -52,7 +52,7 @@ type 700 "Bench week"
 key enter
 click 400
 select 210 "Beef"
-select 211 "Beef chops raw"
+select 211 #0
 click 215
 click 2
 type 470 "2"

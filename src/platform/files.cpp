@@ -196,8 +196,6 @@ FileStamp FileStampOf(const std::string& name) {
     struct stat info {};
     if (::stat(name.c_str(), &info) != 0) return FileStamp{};
     constexpr long long kNano = 1000000000LL;
-    return FileStamp{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-                     static_cast<long long>(info.st_size),
-                     static_cast<long long>(info.st_mtim.tv_sec) * kNano + info.st_mtim.tv_nsec,
-                     static_cast<long long>(info.st_ctim.tv_sec) * kNano + info.st_ctim.tv_nsec};
+    return FileStamp{static_cast<long long>(info.st_size),
+                     static_cast<long long>(info.st_mtim.tv_sec) * kNano + info.st_mtim.tv_nsec};
 }

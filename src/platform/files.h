@@ -45,11 +45,9 @@ int RenameFile(const std::string& from, const std::string& to);
 long FileLength(const std::string& name);
 bool FileExists(const std::string& name);
 
-// What tells one state of a file from another: a rewrite by copy gives it a new inode, a write in
-// place new times. Equal stamps of a missing file are all zero.
+// A file's length (-1 when missing) and the time it was last written, in nanoseconds.
 struct FileStamp {
-    unsigned long long device = 0, inode = 0;
-    long long size = -1, modified = 0, changed = 0;  // times in nanoseconds
-    bool operator==(const FileStamp&) const = default;
+    long long size = -1;
+    long long modified = 0;
 };
 FileStamp FileStampOf(const std::string& name);

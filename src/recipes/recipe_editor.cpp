@@ -19,7 +19,6 @@
 #include "recipes/recipe_file.h"
 #include "recipes/recipe_food.h"
 #include "recipes/recipe_food_rows.h"
-#include "recipes/recipe_repair.h"
 #include "recipes/recipe_report.h"
 #include "recipes/recipe_rows.h"
 #include "recipes/recipe_steps.h"
@@ -104,7 +103,6 @@ bool TakeFields(HWND dialog) {
 bool SaveWithFoodLine() {
     HCURSOR previous = SetCursor(LoadCursor(HINSTANCE(), IDC_WAIT));
     const bool saved = SaveRecipe() == 0 && SaveRecipeFood() == 0;
-    if (saved) NoteRecipeFilesAgree();
     SetCursor(previous);
     return saved;
 }

@@ -12,7 +12,6 @@
 #include "nutrition/food_line_store.h"
 #include "nutrition/food_record.h"
 #include "recipes/recipe_record.h"
-#include "recipes/recipe_repair.h"
 #include "recipes/recipe_table.h"
 
 RecordBaseline gOpenedRecipe;
@@ -78,7 +77,6 @@ int DeleteRecipe(std::string name) {
     ClearRecipe();
     if (removed != 0) return removed;
     const RewriteStatus lineRemoved = RemoveFoodLines(kRecipeFoodFileName, UpperCase(name));
-    if (lineRemoved == RewriteStatus::Done) NoteRecipeFilesAgree();
     if (lineRemoved != RewriteStatus::SourceMissing) ReportRewrite(lineRemoved, "");
     return 0;
 }

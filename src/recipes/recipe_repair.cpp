@@ -59,27 +59,19 @@ std::map<std::string, std::string> StoredLines() {
 
 int Report(RewriteStatus status) { return ReportRewrite(status, "Error opening RECIFOOD file."); }
 
-// The two files as they stood when last known to agree; a missing file has the zero stamp, which
-// is why the agreement is kept apart from the stamps.
-struct Agreement {
-    bool known = false;
-    FileStamp recipes, lines;
-};
-Agreement gAgreement;
-
-Agreement AgreementNow() { return {true, FileStampOf(kRecipeFileName), FileStampOf(kRecipeFoodFileName)}; }
-bool StillAgree() {
-    const Agreement now = AgreementNow();
-    return gAgreement.known && now.recipes == gAgreement.recipes && now.lines == gAgreement.lines;
+// A save writes recipe.dbs before recifood.dbs, and a delete too: a recipe file newer than its food
+// lines (or with no lines beside it) is the sign that one was cut short between the two.
+bool RecipesNewerThanTheirLines() {
+    const FileStamp recipes = FileStampOf(kRecipeFileName);
+    if (recipes.size < 0) return false;
+    const FileStamp lines = FileStampOf(kRecipeFoodFileName);
+    return lines.size < 0 || recipes.modified > lines.modified;
 }
+
 }  // namespace
 
-void NoteRecipeFilesAgree() { gAgreement = AgreementNow(); }
-
-void ForgetRecipeFilesAgreement() { gAgreement = Agreement{}; }
-
 int RepairRecipeFoods() {
-    if (StillAgree()) return 0;
+    if (!RecipesNewerThanTheirLines()) return 0;
     // Without the food file every lookup would say so: there is nothing to repair from.
     if (!FileExists(kRecipeFileName) || !FileExists(kFoodFileName)) return 0;
     // The lookups and the recipes pass through the shared tables; whoever used them keeps them.
@@ -107,6 +99,5 @@ int RepairRecipeFoods() {
             if (Report(RemoveFoodLines(kRecipeFoodFileName, name)) != 0) result = kStatusFailed;
         }
     }
-    if (result == 0) NoteRecipeFilesAgree();
     return result;
 }

@@ -5,10 +5,5 @@
 // ingredients give, gets that line; a line without a recipe goes. Where several recipes share a
 // food name the line cannot be told whose, and stays. Nothing is rewritten when the two agree.
 // Answers 0, or kStatusFailed once a failed rewrite has been shown. The files are read only when
-// either changed since they were last known to agree.
+// recipe.dbs is newer than recifood.dbs, as a save or a delete cut short between them leaves it.
 int RepairRecipeFoods();
-
-// After a save or a delete that wrote both files whole: they agree as they stand.
-void NoteRecipeFilesAgree();
-// Nothing known of the two files (a new session).
-void ForgetRecipeFilesAgreement();

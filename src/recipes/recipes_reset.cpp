@@ -2,7 +2,6 @@
 #include "recipes/recipe_file.h"
 
 #include "recipes/recipe_editor.h"
-#include "recipes/recipe_repair.h"
 #include "recipes/recipe_table.h"
 
 void ResetRecipes() {
@@ -10,5 +9,4 @@ void ResetRecipes() {
     gOpenedRecipe.clear();
     gRecipeLastCommand = 0;
     gRecipeModified = false;
-    ForgetRecipeFilesAgreement();
 }

@@ -6,8 +6,10 @@
 // call is the one after getppid, which nothing else here calls.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -160,10 +162,21 @@ bool WriteOldRecipesAndFoods() {
     return written;
 }
 
+// The old files a minute old, as files from an earlier session are: the save's own writes are then
+// the newer, even within one tick of the file clock.
+void Backdate() {
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        std::filesystem::last_write_time(entry.path(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    }
+}
+
 int Setup() {
     if (!WriteOldDatabases() || !WriteOldPlans() || !WriteOldRecipesAndFoods()) return 1;
     gOptions = Options{};
-    return SaveOptions();
+    if (SaveOptions() != 0) return 1;
+    Backdate();
+    return 0;
 }
 
 int Save(std::string_view kind) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -236,6 +236,7 @@ TEST_F(RecipeFileTest, ADeleteCutShortKeepsTheRecipeWholeOrLeavesOnlyALineToDrop
         EXPECT_EQ(driver.messageBoxes,
                   Messages{"Quorvin ERROR: Error opening temp file.\nThe system refused the save."});
         EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), line) << failingRename;
+        if (failingRename == 2) AsIfCutShortAfterTheRecipes();
         ASSERT_EQ(RepairRecipeFoods(), 0);
         EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), failingRename == 1 ? line : "") << failingRename;
         EXPECT_EQ(OpenRecipe(name) == 0, failingRename == 1);
@@ -267,6 +268,7 @@ TEST_F(RecipeFileTest, RepairMakesTheFoodLinesAgreeWithTheRecipes) {
          {Case{"a recipe without its line", bakeLine}, Case{"a line older than its recipe", bakeLine + oldStew},
           Case{"a line without its recipe", orphan + agreed}, Case{"agreement", agreed}}) {
         WorkingDirectory::Write(kRecipeFoodFileName, c.left);
+        AsIfCutShortAfterTheRecipes();
         ASSERT_EQ(RepairRecipeFoods(), 0) << c.what;
         EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), agreed) << c.what;
     }
@@ -275,44 +277,26 @@ TEST_F(RecipeFileTest, RepairMakesTheFoodLinesAgreeWithTheRecipes) {
     // Past a damaged record recipes cannot be read: their lines are not taken for orphans.
     WorkingDirectory::Write(kRecipeFileName, WorkingDirectory::Read(kRecipeFileName) + std::string(30, '\xff'));
     WorkingDirectory::Write(kRecipeFoodFileName, orphan + agreed);
+    AsIfCutShortAfterTheRecipes();
     ASSERT_EQ(RepairRecipeFoods(), 0);
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), orphan + agreed);
 }
 
-// The files are read again only when one of them changed since they were known to agree: opening
-// recipes stays cheap however many there are, and still sees another program's change.
-TEST_F(RecipeFileTest, RepairReadsTheFilesOnlyWhenOneChangedSinceTheyAgreed) {
+// Only recipes newer than their lines are a save cut short: food lines written after the recipes are
+// theirs, however they read, and opening recipes stays cheap.
+TEST_F(RecipeFileTest, RepairReadsTheFilesOnlyWhenTheRecipesAreNewerThanTheirLines) {
     MakeRecipe("Bake", 2, {kBanana});
     ASSERT_EQ(SaveRecipe(), 0);
     ASSERT_EQ(SaveRecipeFood(), 0);
     const std::string agreed = WorkingDirectory::Read(kRecipeFoodFileName);
     const std::string orphan = "00700,RECI,GHOST,1,10,1\r\n";
     WorkingDirectory::Write(kRecipeFoodFileName, orphan + agreed);
-    NoteRecipeFilesAgree();  // as a save of this window would
     ASSERT_EQ(RepairRecipeFoods(), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), orphan + agreed) << "unchanged files are not read";
+    EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), orphan + agreed) << "lines newer than the recipes";
 
-    // Another program replaces the file, bytes unchanged, as every save does: a new file.
-    WorkingDirectory::Write("other.tmp", orphan + agreed);
-    ASSERT_EQ(std::rename("other.tmp", kRecipeFoodFileName), 0);
+    AsIfCutShortAfterTheRecipes();
     ASSERT_EQ(RepairRecipeFoods(), 0);
     EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), agreed);
-}
-
-// The food line goes first; when that fails, nothing of the recipe is gone.
-TEST_F(RecipeFileTest, ADeleteWhoseFoodLineCannotBeRemovedKeepsBothFiles) {
-    MakeRecipe("Bake", 2, {kBanana});
-    ASSERT_EQ(SaveRecipe(), 0);
-    ASSERT_EQ(SaveRecipeFood(), 0);
-    const std::string recipes = WorkingDirectory::Read(kRecipeFileName);
-    const std::string lines = WorkingDirectory::Read(kRecipeFoodFileName);
-    int renames = 0;
-    SetRewriteFaultHook([&](RewriteStep step) { return step == RewriteStep::Rename && ++renames == 1; });
-    EXPECT_EQ(DeleteRecipe("Bake"), kStatusFailed);
-    EXPECT_EQ(renames, 1) << "nothing is rewritten after the failed one";
-    EXPECT_EQ(driver.messageBoxes.size(), 1u);
-    EXPECT_EQ(WorkingDirectory::Read(kRecipeFileName), recipes);
-    EXPECT_EQ(WorkingDirectory::Read(kRecipeFoodFileName), lines);
 }
 
 TEST_F(RecipeFileTest, OpeningWithoutAFileSaysThereAreNoRecipes) {
