@@ -18,6 +18,7 @@
 #include "plans/exercise_list.h"
 #include "plans/plan_food_rows.h"
 #include "plans/plan_table.h"
+#include "platform/blank_canvas.h"
 #include "platform/device_context.h"
 #include "platform/fake_driver.h"
 #include "shell/session.h"
@@ -28,16 +29,8 @@
 
 namespace {
 // Draws nothing: what is measured is the painter, not a display.
-class NullCanvas final : public Canvas {
+class NullCanvas final : public BlankCanvas<> {
 public:
-    void drawText(int, int, std::string_view, const FontSpec&, COLORREF, bool, COLORREF) override {}
-    void drawLine(int, int, int, int, const PenSpec&) override {}
-    void drawRectangle(const RECT&, const PenSpec&, const BrushSpec&) override {}
-    void fillRect(const RECT&, COLORREF) override {}
-    void drawBitmap(const BitmapResource&, int, int, int, int) override {}
-    void scroll(const RECT&, const RECT&, int, int) override {}
-    void beginPaint(const RECT&, bool) override {}
-    void endPaint() override {}
     SIZE textExtent(std::string_view text, const FontSpec&) override {
         return SIZE{8 * static_cast<int>(text.size()), 16};
     }

@@ -169,8 +169,7 @@ void BM_PlanOf89LookupsEachItsOwnSearch(benchmark::State& state) { RunPlanLookup
 
 // The list of a complete search for "RAW" (199 of its foods at 11 times) sorted by a criterion,
 // each sort on the list as the search left it.
-void BM_SortFoundFoods(benchmark::State& state) {
-    BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+void TimeSortOfFoundFoods(benchmark::State& state) {
     std::string text = "RAW";
     SearchFoods(text, CompleteSearch);
     const FoodList found = gFoodList;
@@ -180,6 +179,11 @@ void BM_SortFoundFoods(benchmark::State& state) {
         benchmark::DoNotOptimize(gFoodList);
     }
     state.counters["foods"] = gFoodList.count;
+}
+
+void BM_SortFoundFoods(benchmark::State& state) {
+    BenchFoodDatabase::Enter(static_cast<int>(state.range(0)));
+    TimeSortOfFoundFoods(state);
 }
 
 // The same sort with 1,000 recipes and 1,000 own foods stored, whose files each lookup of the
@@ -193,15 +197,7 @@ void BM_SortFoundFoodsBesideStoredFoods(benchmark::State& state) {
     }
     std::ofstream(kRecipeFoodFileName, std::ios::binary) << recipes;
     std::ofstream(kNewFoodFileName, std::ios::binary) << ownFoods;
-    std::string text = "RAW";
-    SearchFoods(text, CompleteSearch);
-    const FoodList found = gFoodList;
-    for (auto _ : state) {
-        gFoodList = found;
-        SortFoods(kCategoryOfNameSearch, static_cast<int>(state.range(1)), kSortLowToHigh);
-        benchmark::DoNotOptimize(gFoodList);
-    }
-    state.counters["foods"] = gFoodList.count;
+    TimeSortOfFoundFoods(state);
     std::filesystem::remove(kRecipeFoodFileName);
     std::filesystem::remove(kNewFoodFileName);
 }

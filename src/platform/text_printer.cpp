@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/blank_canvas.h"
+
 namespace {
 constexpr int kLineHeight = 20;
 constexpr int kCharWidth = 8;
@@ -18,7 +20,7 @@ PrintedPages& LastJob() {
     return pages;
 }
 
-class TextPrinter final : public PrinterDevice {
+class TextPrinter final : public BlankCanvas<PrinterDevice> {
 public:
     TextPrinter(std::string driver, std::string port) : driver_(std::move(driver)), port_(std::move(port)) {}
     ~TextPrinter() override {
@@ -69,13 +71,6 @@ public:
         openPage();
         pages_.back().emplace_back(text);
     }
-    void drawLine(int, int, int, int, const PenSpec&) override {}
-    void drawRectangle(const RECT&, const PenSpec&, const BrushSpec&) override {}
-    void fillRect(const RECT&, COLORREF) override {}
-    void drawBitmap(const BitmapResource&, int, int, int, int) override {}
-    void scroll(const RECT&, const RECT&, int, int) override {}
-    void beginPaint(const RECT&, bool) override {}
-    void endPaint() override {}
     SIZE textExtent(std::string_view text, const FontSpec&) override {
         return SIZE{kCharWidth * static_cast<int>(text.size()), kLineHeight};
     }

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "analysis/graph_drawing.h"
+#include "platform/blank_canvas.h"
 #include "platform/device_context.h"
 #include "platform/windows.h"
 
 namespace {
 // Characters half as wide as the font is high, as a real font's are near enough: a smaller font
 // makes narrower text.
-class ScalingCanvas final : public Canvas {
+class ScalingCanvas final : public BlankCanvas<> {
 public:
     struct Drawn {
         int x;
@@ -27,13 +28,6 @@ public:
     void drawText(int x, int y, std::string_view text, const FontSpec& font, COLORREF, bool, COLORREF) override {
         drawn.push_back(Drawn{x, y, font.stockId == 0 ? std::abs(font.height) : 0, std::string(text)});
     }
-    void drawLine(int, int, int, int, const PenSpec&) override {}
-    void drawRectangle(const RECT&, const PenSpec&, const BrushSpec&) override {}
-    void fillRect(const RECT&, COLORREF) override {}
-    void drawBitmap(const BitmapResource&, int, int, int, int) override {}
-    void scroll(const RECT&, const RECT&, int, int) override {}
-    void beginPaint(const RECT&, bool) override {}
-    void endPaint() override {}
     SIZE textExtent(std::string_view text, const FontSpec& font) override {
         int height = HeightOf(font);
         return SIZE{static_cast<int>(text.size()) * height / 2, height};

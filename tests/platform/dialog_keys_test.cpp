@@ -56,8 +56,8 @@ protected:
     Ids FocusAfter(int start, const std::vector<std::pair<WPARAM, bool>>& keys) {
         Ids seen;
         Then([start] { POSTED(PostFocus(Control(start))); });
-        for (const auto& [key, shift] : keys) {
-            Then([key, shift] { POSTED(PostKey(ActiveInputWindow(), key, shift)); });
+        for (const std::pair<WPARAM, bool>& press : keys) {
+            Then([press] { POSTED(PostKey(ActiveInputWindow(), press.first, press.second)); });
             Then([&seen] { seen.push_back(GetDlgCtrlID(GetFocus())); });
         }
         Then([] { POSTED(PostKey(ActiveInputWindow(), VK_ESCAPE)); });
@@ -73,8 +73,7 @@ std::vector<std::string> Clicks() {
     return clicks;
 }
 
-const std::pair<WPARAM, bool> kTab{VK_TAB, false}, kBackTab{VK_TAB, true}, kDown{VK_DOWN, false}, kUp{VK_UP, false},
-    kPageDown{VK_NEXT, false}, kPageUp{VK_PRIOR, false};
+const std::pair<WPARAM, bool> kTab{VK_TAB, false}, kBackTab{VK_TAB, true}, kDown{VK_DOWN, false}, kUp{VK_UP, false};
 
 // A group is entered at its checked button, else its first; a disabled field is passed by; the
 // order goes round.

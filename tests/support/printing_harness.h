@@ -12,6 +12,7 @@
 #include "common/main_window.h"
 #include "common/printing.h"
 #include "drivers/automation/automation_driver.h"
+#include "platform/blank_canvas.h"
 #include "platform/windows.h"
 #include "support/planner_run.h"
 
@@ -46,7 +47,7 @@ struct MeasuredPrinter {
     std::vector<std::string> enabledAtStart;  // resource names of the windows that took input then ("" main)
 };
 
-class MeasuringPrinter final : public PrinterDevice {
+class MeasuringPrinter final : public BlankCanvas<PrinterDevice> {
 public:
     explicit MeasuringPrinter(MeasuredPrinter& seen) : seen_(seen) {}
 
@@ -76,13 +77,6 @@ public:
     void drawText(int x, int y, std::string_view text, const FontSpec&, COLORREF, bool, COLORREF) override {
         seen_.lines.push_back(DrawnLine{page_, x, y, std::string(text)});
     }
-    void drawLine(int, int, int, int, const PenSpec&) override {}
-    void drawRectangle(const RECT&, const PenSpec&, const BrushSpec&) override {}
-    void fillRect(const RECT&, COLORREF) override {}
-    void drawBitmap(const BitmapResource&, int, int, int, int) override {}
-    void scroll(const RECT&, const RECT&, int, int) override {}
-    void beginPaint(const RECT&, bool) override {}
-    void endPaint() override {}
     SIZE textExtent(std::string_view text, const FontSpec&) override {
         return SIZE{8 * static_cast<int>(text.size()), seen_.fontHeight};
     }

@@ -3,6 +3,7 @@
 
 #include "drivers/qt/printing_module.h"
 #include "drivers/qt/qt_text.h"
+#include "platform/blank_canvas.h"
 #include "platform/profile.h"
 
 namespace {
@@ -23,7 +24,7 @@ Loader& State() {
 }
 
 // Stands for a printer while printing support is missing: every job fails, and says why.
-class MissingModulePrinter final : public PrinterDevice {
+class MissingModulePrinter final : public BlankCanvas<PrinterDevice> {
 public:
     bool startDocument(const std::string&) override { return false; }
     bool startPage() override { return false; }
@@ -32,14 +33,6 @@ public:
     void abortDocument() override {}
     std::string failureCause() const override { return "printing support is missing: " + PrintingModuleError(); }
 
-    void drawText(int, int, std::string_view, const FontSpec&, COLORREF, bool, COLORREF) override {}
-    void drawLine(int, int, int, int, const PenSpec&) override {}
-    void drawRectangle(const RECT&, const PenSpec&, const BrushSpec&) override {}
-    void fillRect(const RECT&, COLORREF) override {}
-    void drawBitmap(const BitmapResource&, int, int, int, int) override {}
-    void scroll(const RECT&, const RECT&, int, int) override {}
-    void beginPaint(const RECT&, bool) override {}
-    void endPaint() override {}
     SIZE textExtent(std::string_view, const FontSpec&) override { return SIZE{}; }
     // One line a page, so that the job is started and its failure shown.
     TEXTMETRIC textMetrics(const FontSpec&) override {
