@@ -13,6 +13,7 @@
 #include "common/dialogs.h"
 #include "common/main_window.h"
 #include "file_input.h"
+#include "support/first_wait_driver.h"
 #include "support/planner_run.h"
 #include "support/working_directory.h"
 
@@ -39,27 +40,14 @@ inline std::vector<std::string_view> TypedLines(std::string_view text, std::size
     return lines;
 }
 
-class AnsweringDriver final : public AutomationDriver {
+class AnsweringDriver final : public FirstWaitDriver {
 public:
-    AnsweringDriver(ParsedScript script, std::ostream& out, std::ostream& diagnostics,
-                    std::function<void()> atFirstWait)
-        : AutomationDriver(std::move(script), out, diagnostics), atFirstWait_(std::move(atFirstWait)) {}
+    using FirstWaitDriver::FirstWaitDriver;
 
-    void waitForInput() override {
-        if (atFirstWait_) {
-            std::function<void()> action = std::move(atFirstWait_);
-            atFirstWait_ = nullptr;
-            action();
-        }
-        AutomationDriver::waitForInput();
-    }
     int messageBox(HWND, std::string_view, std::string_view, UINT style) override {
         const UINT buttons = style & 0xF;
         return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDYES : IDOK;
     }
-
-private:
-    std::function<void()> atFirstWait_;
 };
 
 // Opens the dialog from the main window once the planner waits, after `prepare`, then runs the

@@ -36,10 +36,6 @@ bool RefusedControls(HWND dialog, int field, std::string_view text, std::string_
 }
 }  // namespace
 
-bool RefusedForControlCharacters(HWND dialog, int field, std::string_view name, std::string_view kind) {
-    return RefusedControls(dialog, field, name, std::string(kind) + " name");
-}
-
 bool RefusedStoredText(HWND dialog, int field, std::string_view text, std::size_t room, std::string_view what) {
     if (RefusedControls(dialog, field, text, what)) return true;
     return RefusedAsTooLong(dialog, field, text, room, "The " + std::string(what) + " is");

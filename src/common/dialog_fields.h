@@ -14,7 +14,5 @@ double ReadNumberField(HWND dialog, int id, int maxCharacters);
 // "The `what` is too long: ...", Quorvin INPUT ERROR), puts the focus back in its field and answers
 // true.
 bool RefusedStoredText(HWND dialog, int field, std::string_view text, std::size_t room, std::string_view what);
-// The control character check alone, for a `kind` name ("A `kind` name cannot hold ...").
-bool RefusedForControlCharacters(HWND dialog, int field, std::string_view name, std::string_view kind);
 // As RefusedStoredText for the lines of a notes field, whose line breaks are kept.
 bool RefusedStoredNotes(HWND dialog, int field, std::string_view text, std::size_t room);

@@ -27,6 +27,22 @@ bool CopyRest(std::FILE* from, std::FILE* to) {
     return true;
 }
 
+// Reads the records in file order through `take` until it answers false: the last read, or none
+// without a file.
+std::optional<RecordRead> ReadRecords(const char* fileName, const RecordFormat& format,
+                                      const std::function<bool(std::string_view record)>& take) {
+    std::FILE* file = OpenStream(fileName, "rb");
+    if (file == nullptr) return std::nullopt;
+    RecordStreamBuffer buffer;
+    buffer.attach(file);
+    std::string record;
+    RecordRead read;
+    while ((read = format.next(file, record)) == RecordRead::Whole && take(record)) {
+    }
+    std::fclose(file);
+    return read;
+}
+
 // What a rewrite writes for an old record: itself, another, or nothing.
 using Edit = std::function<std::optional<std::string_view>(std::string_view record)>;
 
@@ -64,15 +80,7 @@ RecordRead ReadFixedRecord(std::FILE* file, std::string& bytes, std::size_t size
 }
 
 bool RecordFile::forEach(const std::function<bool(std::string_view record)>& take) const {
-    std::FILE* file = OpenStream(fileName_, "rb");
-    if (file == nullptr) return false;
-    RecordStreamBuffer buffer;
-    buffer.attach(file);
-    std::string record;
-    while (format_.next(file, record) == RecordRead::Whole && take(record)) {
-    }
-    std::fclose(file);
-    return true;
+    return ReadRecords(fileName_, format_, take).has_value();
 }
 
 bool RecordFile::opens() const {
@@ -82,16 +90,7 @@ bool RecordFile::opens() const {
 }
 
 bool RecordFile::readsToItsEnd() const {
-    std::FILE* file = OpenStream(fileName_, "rb");
-    if (file == nullptr) return false;
-    RecordStreamBuffer buffer;
-    buffer.attach(file);
-    std::string record;
-    RecordRead read;
-    while ((read = format_.next(file, record)) == RecordRead::Whole) {
-    }
-    std::fclose(file);
-    return read == RecordRead::End;
+    return ReadRecords(fileName_, format_, [](std::string_view) { return true; }) == RecordRead::End;
 }
 
 std::optional<std::string> RecordFile::find(std::string_view name) const {

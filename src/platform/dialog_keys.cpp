@@ -12,10 +12,6 @@
 #include "platform/windows.h"
 
 namespace {
-bool IsRadioButton(const WindowState& state) {
-    return state.isButtonOfType(BS_RADIOBUTTON) || state.isButtonOfType(BS_AUTORADIOBUTTON);
-}
-
 bool CanTakeFocus(const WindowState* state) { return state && state->visible && state->enabled; }
 
 bool IsTabStop(const WindowState* state) { return CanTakeFocus(state) && (state->style & WS_TABSTOP); }
@@ -31,7 +27,7 @@ Run RadioRunAt(const std::vector<HWND>& children, int index) {
     const int count = static_cast<int>(children.size());
     auto radioAt = [&](int i) {
         const WindowState* state = FindWindowState(children[i]);
-        return state && IsRadioButton(*state);
+        return state && state->isRadioButton();
     };
     auto label = [&](int i) {
         const WindowState* state = FindWindowState(children[i]);
@@ -58,7 +54,7 @@ HWND GroupEntry(const std::vector<HWND>& children, Run run) {
     HWND entry;
     for (int i = run.first; i <= run.last; ++i) {
         const WindowState* state = FindWindowState(children[i]);
-        if (!CanTakeFocus(state) || !IsRadioButton(*state)) continue;
+        if (!CanTakeFocus(state) || !state->isRadioButton()) continue;
         if (state->check) return children[i];
         if (!entry) entry = children[i];
     }
@@ -81,7 +77,7 @@ void MoveInRadioGroup(HWND dialog, HWND button, bool forward) {
         const int offset = (index - run.first + (forward ? step : size - step)) % size;
         HWND next = children[run.first + offset];
         const WindowState* state = FindWindowState(next);
-        if (!CanTakeFocus(state) || !IsRadioButton(*state)) continue;
+        if (!CanTakeFocus(state) || !state->isRadioButton()) continue;
         SetFocus(next);
         if (IsWindow(next)) ClickButton(next);
         return;
@@ -121,11 +117,6 @@ void MoveInList(HWND list, WPARAM key) {
     if (state->style & LBS_NOTIFY) NotifyParent(list, LBN_SELCHANGE);
 }
 
-bool TakesEnter(const WindowState* state) {
-    return state && state->kind == WindowKind::Edit && (state->style & ES_MULTILINE) &&
-           (state->style & ES_WANTRETURN) && !(state->style & ES_READONLY);
-}
-
 HWND DefaultPushButton(const WindowState& dialog) {
     for (HWND child : dialog.children) {
         const WindowState* control = FindWindowState(child);
@@ -162,7 +153,7 @@ void PressArrow(HWND dialog, HWND focus, WPARAM key) {
     if (!focused || focused->parent != dialog) return;
     if (focused->kind == WindowKind::ListBox) {
         MoveInList(focus, key);
-    } else if (IsRadioButton(*focused) && (key == VK_UP || key == VK_DOWN)) {
+    } else if (focused->isRadioButton() && (key == VK_UP || key == VK_DOWN)) {
         MoveInRadioGroup(dialog, focus, key == VK_DOWN);
     } else {
         SendMessage(focus, WM_KEYDOWN, key, 0);
@@ -176,7 +167,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     const std::vector<HWND>& children = state->children;
     const int count = static_cast<int>(children.size());
     const int from = IndexOf(children, control);
-    const bool fromRadio = from >= 0 && IsRadioButton(*FindWindowState(children[from]));
+    const bool fromRadio = from >= 0 && FindWindowState(children[from])->isRadioButton();
     const Run left = fromRadio ? RadioRunAt(children, from) : Run{from, from};
     for (int step = 1; step <= count; ++step) {
         int index = previous ? from - step : from + step;
@@ -185,7 +176,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
         if (left.holds(index) && index != from) continue;
         const WindowState* candidate = FindWindowState(children[index]);
         if (!IsTabStop(candidate)) continue;
-        if (IsRadioButton(*candidate)) {
+        if (candidate->isRadioButton()) {
             const Run run = RadioRunAt(children, index);
             if (run.holds(from)) continue;
             return GroupEntry(children, run);
@@ -197,8 +188,9 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
 
 void PerformDialogKey(HWND dialog, WPARAM key, bool shift) {
     HWND focus = GetFocus();
-    if (key == VK_RETURN && IsWithin(focus, dialog) && TakesEnter(FindWindowState(focus))) {
-        TypeIntoEdit(focus, FindWindowState(focus)->text + "\r\n");
+    const WindowState* focused = FindWindowState(focus);
+    if (key == VK_RETURN && IsWithin(focus, dialog) && focused && focused->takesEnter()) {
+        TypeIntoEdit(focus, focused->text + "\r\n");
         return;
     }
     const WPARAM offered = key | (shift ? DIALOGKEY_SHIFT : 0);

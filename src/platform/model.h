@@ -64,6 +64,11 @@ struct WindowState {
     std::vector<HWND> children;    // in creation order (tab order)
 
     bool isButtonOfType(DWORD type) const { return kind == WindowKind::Button && (style & BS_TYPEMASK) == type; }
+    bool isRadioButton() const { return isButtonOfType(BS_RADIOBUTTON) || isButtonOfType(BS_AUTORADIOBUTTON); }
+    // A multi-line field that takes Enter as a line break rather than giving it to the dialog.
+    bool takesEnter() const {
+        return kind == WindowKind::Edit && (style & ES_MULTILINE) && (style & ES_WANTRETURN) && !(style & ES_READONLY);
+    }
 };
 
 // Read access for drivers.

@@ -67,13 +67,12 @@ bool RecipesNewerThanTheirLines() {
     const FileStamp lines = FileStampOf(kRecipeFoodFileName);
     return lines.size < 0 || recipes.modified > lines.modified;
 }
-
 }  // namespace
 
 int RepairRecipeFoods() {
     if (!RecipesNewerThanTheirLines()) return 0;
     // Without the food file every lookup would say so: there is nothing to repair from.
-    if (!FileExists(kRecipeFileName) || !FileExists(kFoodFileName)) return 0;
+    if (!FileExists(kFoodFileName)) return 0;
     // The lookups and the recipes pass through the shared tables; whoever used them keeps them.
     const RecipeRecord recipe = gRecipe;
     const NutrientValues values = gFoodValues;

@@ -14,6 +14,7 @@
 #include "drivers/automation/automation_driver.h"
 #include "platform/blank_canvas.h"
 #include "platform/windows.h"
+#include "support/first_wait_driver.h"
 #include "support/planner_run.h"
 
 struct DrawnLine {
@@ -100,25 +101,15 @@ struct ShownMessage {
     UINT style = 0;
 };
 
-// Runs `atFirstWait` once, the first time the planner's main loop waits for input: the moment a
-// command would arrive from the menu.
-class PrintingDriver final : public AutomationDriver {
+// Prints on the measured printer and notes every message box shown.
+class PrintingDriver final : public FirstWaitDriver {
 public:
     PrintingDriver(ParsedScript script, std::ostream& out, std::ostream& diagnostics, MeasuredPrinter& printer,
                    std::vector<ShownMessage>& messages, std::function<void()> atFirstWait)
-        : AutomationDriver(std::move(script), out, diagnostics),
+        : FirstWaitDriver(std::move(script), out, diagnostics, std::move(atFirstWait)),
           printer_(printer),
-          messages_(messages),
-          atFirstWait_(std::move(atFirstWait)) {}
+          messages_(messages) {}
 
-    void waitForInput() override {
-        if (atFirstWait_) {
-            std::function<void()> action = std::move(atFirstWait_);
-            atFirstWait_ = nullptr;
-            action();
-        }
-        AutomationDriver::waitForInput();
-    }
     std::unique_ptr<PrinterDevice> openPrinter(const std::string& driver, const std::string& device,
                                                const std::string& port) override {
         if (driver != "measured") return AutomationDriver::openPrinter(driver, device, port);
@@ -137,7 +128,6 @@ public:
 private:
     MeasuredPrinter& printer_;
     std::vector<ShownMessage>& messages_;
-    std::function<void()> atFirstWait_;
 };
 
 struct PrintingRun : PlannerRun {

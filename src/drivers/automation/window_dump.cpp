@@ -7,8 +7,7 @@
 namespace {
 
 bool IsCheckable(const WindowState& control) {
-    return control.isButtonOfType(BS_CHECKBOX) || control.isButtonOfType(BS_AUTOCHECKBOX) ||
-           control.isButtonOfType(BS_RADIOBUTTON) || control.isButtonOfType(BS_AUTORADIOBUTTON);
+    return control.isButtonOfType(BS_CHECKBOX) || control.isButtonOfType(BS_AUTOCHECKBOX) || control.isRadioButton();
 }
 
 void DumpControl(std::ostream& out, const WindowState& control, HWND focus) {

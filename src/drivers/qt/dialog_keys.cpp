@@ -5,20 +5,12 @@ bool IsSingleLineEdit(const WindowState& state) {
     return state.kind == WindowKind::Edit && !(state.style & ES_MULTILINE);
 }
 
-bool IsRadioButton(const WindowState& state) {
-    return state.isButtonOfType(BS_RADIOBUTTON) || state.isButtonOfType(BS_AUTORADIOBUTTON);
-}
-
-bool TakesEnter(const WindowState& state) {
-    return state.kind == WindowKind::Edit && (state.style & ES_MULTILINE) && (state.style & ES_WANTRETURN) &&
-           !(state.style & ES_READONLY);
-}
 // Lists and multi-line fields move their own caret; a one-line field or a radio button has none to
 // move, so the dialog (or the editor it belongs to) takes the key.
 std::optional<DialogKey> RoutedArrow(const WindowState* focused, WPARAM key) {
     if (!focused) return std::nullopt;
     if (IsSingleLineEdit(*focused)) return DialogKey{key};
-    if (IsRadioButton(*focused) && (key == VK_UP || key == VK_DOWN)) return DialogKey{key};
+    if (focused->isRadioButton() && (key == VK_UP || key == VK_DOWN)) return DialogKey{key};
     return std::nullopt;
 }
 }  // namespace
@@ -32,14 +24,14 @@ std::optional<DialogKey> DialogKeyFor(const QKeyEvent& event, const WindowState*
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (focused && TakesEnter(*focused)) return std::nullopt;
+        if (focused && focused->takesEnter()) return std::nullopt;
         return DialogKey{VK_RETURN};
     case Qt::Key_Escape: return DialogKey{VK_ESCAPE};
     case Qt::Key_Tab: return DialogKey{VK_TAB};
     case Qt::Key_Left:
     case Qt::Key_Right:
         // Within a group of radio buttons Left and Right go round as Up and Down do.
-        if (focused && IsRadioButton(*focused)) return DialogKey{event.key() == Qt::Key_Left ? VK_UP : VK_DOWN};
+        if (focused && focused->isRadioButton()) return DialogKey{event.key() == Qt::Key_Left ? VK_UP : VK_DOWN};
         return std::nullopt;
     case Qt::Key_Up: return RoutedArrow(focused, VK_UP);
     case Qt::Key_Down: return RoutedArrow(focused, VK_DOWN);
