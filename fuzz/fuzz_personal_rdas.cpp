@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gUser.age = 30.0f;
     gUser.category = CategoryFemale;
     // No RDAS.DAT here: a user without a table of their own gets no national one either.
+    ClearRdas();
     LoadPersonalRdas(HWND{});
+    for (float value : gRdas) Require(IsAllowance(value), "a loaded table holds only what its dialog takes");
     const NutrientValues saved = gRdas;
     if (SavePersonalRdas() == 0) {
         Require(FileLength(kPersonalRdaFileName) % kPersonalRdaRecordSize ==

@@ -18,6 +18,8 @@ std::string NameOfPersonalRda(std::string_view record) {
 
 const RecordFormat kPersonalRdaFormat{NextPersonalRda, NameOfPersonalRda};
 
+bool IsAllowance(double value) { return value == kNoAllowance || (value >= 0.0 && value <= kMostAllowance); }
+
 std::string_view StoredName(const char (&name)[kUserNameSize]) {
     return {name, static_cast<std::size_t>(std::find(name, name + kUserNameSize, '\0') - name)};
 }
@@ -36,7 +38,8 @@ PersonalRdaRecord DecodePersonalRda(std::string_view bytes) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::memcpy(record.name, data, kUserNameSize);
     for (int index = 0; index < kNutrientCount; ++index) {
-        record.values[index] = ReadLittleFloat(data + kUserNameSize + 4 * index);
+        const float value = ReadLittleFloat(data + kUserNameSize + 4 * index);
+        record.values[index] = IsAllowance(value) ? value : 0.0f;
     }
     return record;
 }

@@ -17,6 +17,12 @@ struct PersonalRdaRecord {
     NutrientValues values{};
 };
 
+// What the personal table's dialog takes, as many digits as its fields show back: 0 to 9999, or
+// -1 for no allowance (as 0 is).
+constexpr double kMostAllowance = 9999.0;
+constexpr double kNoAllowance = -1.0;
+bool IsAllowance(double value);
+
 // Up to the terminator, or all 40 bytes of a name that has none.
 std::string_view StoredName(const char (&name)[kUserNameSize]);
 
@@ -24,7 +30,8 @@ std::string_view StoredName(const char (&name)[kUserNameSize]);
 extern const RecordFormat kPersonalRdaFormat;
 
 std::string EncodePersonalRda(const PersonalRdaRecord& record);
-// `bytes` is a whole record.
+// `bytes` is a whole record. A value the dialog would not take (NaN, infinity, -3) reads as 0, no
+// allowance.
 PersonalRdaRecord DecodePersonalRda(std::string_view bytes);
 
 bool WritePersonalRda(std::FILE* file, const PersonalRdaRecord& record);

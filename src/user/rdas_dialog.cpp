@@ -16,9 +16,6 @@ constexpr int kFieldBeforeFirst = 299;
 constexpr int kFirstField = 300;
 constexpr int kLastField = 335;
 constexpr int kDoneButton = 420;
-// What four characters show back unchanged; -1 and 0 stand for no allowance.
-constexpr double kMostAllowance = 9999.0;
-constexpr double kNoAllowance = -1.0;
 
 std::string ShownValue(float value) {
     if (value < 10.0f) return FormatText("%1.2f", value);
@@ -37,8 +34,6 @@ void ShowTable(HWND dialog) {
         if (value != 0.0f) SetDlgItemText(dialog, field, ShownValue(value));
     }
 }
-
-bool IsAllowance(double value) { return value == kNoAllowance || (value >= 0.0 && value <= kMostAllowance); }
 
 // Answers whether the table was stored; otherwise gRdas is as it was and the dialog stays.
 bool SaveTypedTable(HWND dialog) {

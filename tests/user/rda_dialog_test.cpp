@@ -44,7 +44,7 @@ protected:
         values[3] = 150.0f;
         values[5] = 9.999f;
         values[6] = 99.99f;
-        values[7] = -3.0f;
+        values[7] = -1.0f;
         values[36] = 2400.0f;
         return values;
     }
@@ -64,7 +64,7 @@ TEST_F(RdasDialogTest, ShowsTheUsersTableWithTheDecimalsItsSizeCalls) {
         "expect text 303 \"\"\n"
         "expect text 304 \"10.00\"\n"
         "expect text 305 \"100.0\"\n"
-        "expect text 306 \"-3.00\"\n"
+        "expect text 306 \"-1.00\"\n"
         "expect text 335 \"2400\"\n"
         "expect text 334 \"\"\n"
         "click 2\n");

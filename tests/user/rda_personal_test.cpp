@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "common/status.h"
@@ -87,6 +88,31 @@ TEST_F(PersonalRdaTest, LoadingFindsTheUsersRecordAmongOthers) {
     ASSERT_EQ(LoadPersonalRdas(HWND(7)), 0);
     EXPECT_EQ(gRdas, kBob);
     EXPECT_TRUE(driver.boxes.empty());
+}
+
+TEST_F(PersonalRdaTest, ValuesTheDialogWouldNotTakeReadAsNoAllowance) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    NutrientValues stored = CountingValues(1.0f);
+    const float kept[] = {-1.0f, 0.0f, 9999.0f};
+    const float refused[] = {-3.0f, -0.5f, 9999.5f, 3.4e38f, inf, -inf, nan};
+    int index = 1;
+    for (float value : kept) stored[index++] = value;
+    const int firstRefused = index;
+    for (float value : refused) stored[index++] = value;
+    stored[0] = nan;
+    WriteRdas(Record("Bob", kBob) + Record("Alice", stored) + Record("Carol", kCarol));
+    const std::string file = ReadRdas();
+    SetUser("Alice", 30.0f, CategoryFemale);
+    ASSERT_EQ(LoadPersonalRdas(HWND(7)), 0);
+    NutrientValues expected = stored;
+    expected[0] = 0.0f;
+    for (int refusedIndex = firstRefused; refusedIndex < index; ++refusedIndex) expected[refusedIndex] = 0.0f;
+    EXPECT_EQ(gRdas, expected);
+    EXPECT_TRUE(driver.boxes.empty());
+    EXPECT_EQ(ReadRdas(), file) << "reading changes nothing on disk";
+    Save("Bob", kCarol);
+    EXPECT_EQ(ReadRdas().substr(188, 188), Record("Alice", stored)) << "another user's damaged table is kept as it was";
 }
 
 struct Defaulting {
