@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,11 +53,16 @@ struct BitmapResource {
     std::vector<std::uint32_t> pixels;
 };
 
+class DeferredScripts;
+
 struct ResourceSet {
     std::vector<DialogTemplate> dialogs;
     std::vector<MenuTemplate> menus;
     std::vector<BitmapResource> bitmaps;
     std::vector<BitmapResource> icons;
+    // Scripts parsed only when a look-up misses what is parsed already: a program's start needs
+    // its menus and pictures, not the dialogs. None when everything was parsed at once.
+    std::shared_ptr<const DeferredScripts> deferred;
 
     // Case-insensitive look-ups; nullptr when absent.
     const DialogTemplate* findDialog(std::string_view name) const;
@@ -66,6 +73,19 @@ struct ResourceSet {
 
 // Files a script names (BITMAP, ICON) by their file name, as embedded in the program.
 using ResourceFiles = std::map<std::string, std::vector<std::uint8_t>>;
+
+// Script texts that name no file, kept until first needed; the texts outlive this.
+class DeferredScripts {
+public:
+    explicit DeferredScripts(std::vector<std::string_view> scripts) : scripts_(std::move(scripts)) {}
+    // Every script, parsed at the first call. A malformed one adds nothing, as at a program's start.
+    const ResourceSet& parsed() const;
+
+private:
+    std::vector<std::string_view> scripts_;
+    mutable std::once_flag once_;
+    mutable std::unique_ptr<ResourceSet> parsed_;
+};
 
 // Parses one script into `out` (adding to what it holds). On a malformed script answers false and
 // sets `error` to "LINE: message"; `out` then holds nothing of this script.

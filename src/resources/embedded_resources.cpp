@@ -1,5 +1,30 @@
 #include "resources/embedded_resources.h"
 
+#include <cctype>
+
+#include "platform/text_compare.h"
+
+namespace {
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether the script may hold what a program's start looks for: a menu or a picture. A word in a
+// comment or a string counts too; that only parses the script sooner.
+bool MayHoldMenusOrPictures(std::string_view script) {
+    std::size_t at = 0;
+    while (at < script.size()) {
+        const std::size_t start = at;
+        while (at < script.size() && IsWordChar(script[at])) ++at;
+        const std::string_view word = script.substr(start, at - start);
+        if (EqualsIgnoringCase(word, "MENU") || EqualsIgnoringCase(word, "BITMAP") ||
+            EqualsIgnoringCase(word, "ICON")) {
+            return true;
+        }
+        if (at == start) ++at;
+    }
+    return false;
+}
+}  // namespace
+
 std::string_view ScriptText(const EmbeddedFile& script) {
     return {reinterpret_cast<const char*>(script.bytes.data()), script.bytes.size()};
 }
@@ -26,8 +51,17 @@ bool BuildResourceSet(const EmbeddedResources& embedded, ResourceSet& out, std::
 }
 
 ResourceSet ParseEmbeddedResources(const EmbeddedResources& embedded) {
+    const ResourceFiles files = EmbeddedFileTable(embedded);
     ResourceSet resources;
+    std::vector<std::string_view> later;
     std::string ignored;
-    BuildResourceSet(embedded, resources, ignored);
+    for (const EmbeddedFile& script : embedded.scripts) {
+        if (MayHoldMenusOrPictures(ScriptText(script))) {
+            ParseResourceScript(ScriptText(script), files, resources, ignored);
+        } else {
+            later.push_back(ScriptText(script));
+        }
+    }
+    if (!later.empty()) resources.deferred = std::make_shared<const DeferredScripts>(std::move(later));
     return resources;
 }

@@ -28,5 +28,6 @@ ResourceFiles EmbeddedFileTable(const EmbeddedResources& embedded);
 // as "FILE:LINE: message"; the other scripts are still parsed. False when any script failed.
 bool BuildResourceSet(const EmbeddedResources& embedded, ResourceSet& out, std::string& errors);
 
-// BuildResourceSet for a program's start: what parsed. Faults are the test of the scripts' to report.
+// What a program starts with: the scripts that may hold menus or pictures parsed, the others
+// deferred to the first look-up that needs them. Faults are the test of the scripts' to report.
 ResourceSet ParseEmbeddedResources(const EmbeddedResources& embedded);

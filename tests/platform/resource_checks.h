@@ -15,7 +15,17 @@ inline void ExpectEveryScriptParses(const EmbeddedResources& embedded) {
     EXPECT_TRUE(BuildResourceSet(embedded, resources, errors)) << errors;
 }
 
-inline void ExpectEveryControlInsideItsDialog(const ResourceSet& resources) {
+// Every script parsed at once, deferred ones included.
+inline ResourceSet WholeResourceSet(const EmbeddedResources& embedded) {
+    ResourceSet resources;
+    std::string errors;
+    BuildResourceSet(embedded, resources, errors);
+    return resources;
+}
+
+inline void ExpectEveryControlInsideItsDialog(const EmbeddedResources& embedded) {
+    const ResourceSet resources = WholeResourceSet(embedded);
+    ASSERT_FALSE(resources.dialogs.empty());
     for (const DialogTemplate& dialog : resources.dialogs) {
         for (const DialogItemTemplate& item : dialog.items) {
             EXPECT_TRUE(item.x >= 0 && item.y >= 0 && item.cx > 0 && item.cy > 0 && item.x + item.cx <= dialog.cx &&

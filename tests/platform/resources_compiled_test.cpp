@@ -12,7 +12,30 @@ namespace {
 
 TEST(CompiledResources, EveryScriptParses) { ExpectEveryScriptParses(QuorvinEmbeddedResources()); }
 
-TEST(CompiledResources, EveryControlLiesInsideItsDialog) { ExpectEveryControlInsideItsDialog(QuorvinResources()); }
+TEST(CompiledResources, EveryControlLiesInsideItsDialog) {
+    ExpectEveryControlInsideItsDialog(QuorvinEmbeddedResources());
+}
+
+// The start parses the menus and pictures alone, and still finds every dialog: once, at the first look-up.
+TEST(CompiledResources, TheStartDefersTheDialogsAndFindsEachOne) {
+    const ResourceSet start = ParseEmbeddedResources(QuorvinEmbeddedResources());
+    EXPECT_TRUE(start.dialogs.empty());
+    ASSERT_NE(start.deferred, nullptr);
+    EXPECT_NE(start.findMenu("MainMenu"), nullptr);
+    EXPECT_NE(start.findBitmap("Quorvin"), nullptr);
+    EXPECT_NE(start.findIcon("Quorvin"), nullptr);
+    const ResourceSet whole = WholeResourceSet(QuorvinEmbeddedResources());
+    ASSERT_GT(whole.dialogs.size(), 20u);
+    const DialogTemplate* first = start.findDialog(whole.dialogs.front().name);
+    for (const DialogTemplate& dialog : whole.dialogs) {
+        const DialogTemplate* found = start.findDialog(dialog.name);
+        ASSERT_NE(found, nullptr) << dialog.name;
+        EXPECT_EQ(found->items.size(), dialog.items.size()) << dialog.name;
+        EXPECT_EQ(found->caption, dialog.caption) << dialog.name;
+    }
+    EXPECT_EQ(start.findDialog(whole.dialogs.front().name), first) << "parsed once, not at each look-up";
+    EXPECT_EQ(start.findDialog("NO_SUCH_DIALOG"), nullptr);
+}
 
 // The rows of a plan and the ingredients of a recipe are deleted in dialogs that look alike.
 TEST(CompiledResources, TheThreeDeleteDialogsShareOneLayoutAndFont) {

@@ -11,7 +11,9 @@ namespace {
 
 TEST(InstallResources, EveryScriptParses) { ExpectEveryScriptParses(InstallEmbeddedResources()); }
 
-TEST(InstallResources, EveryControlLiesInsideItsDialog) { ExpectEveryControlInsideItsDialog(InstallResources()); }
+TEST(InstallResources, EveryControlLiesInsideItsDialog) {
+    ExpectEveryControlInsideItsDialog(InstallEmbeddedResources());
+}
 
 TEST(InstallResources, InstallDialogAsksForSourceAndDestination) {
     const DialogTemplate* dialog = InstallResources().findDialog("install");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/resource_checks.h"
 #include "platform/windows.h"
 #include "qt/desktop_run.h"
 #include "resources/install_resources.h"
@@ -60,13 +61,13 @@ bool InkOnLastRow(QWidget* widget) {
 
 struct Program {
     const char* name;
-    const ResourceSet& (*resources)();
+    const EmbeddedResources& (*embedded)();
 };
 
 class PlannerDialogs : public testing::TestWithParam<Program> {};
 
 TEST_P(PlannerDialogs, EveryTextHasRoomForItsLettersDescendersIncluded) {
-    const ResourceSet& resources = GetParam().resources();
+    const ResourceSet resources = WholeResourceSet(GetParam().embedded());
     ASSERT_FALSE(resources.dialogs.empty());
     for (const DialogTemplate& dialog : resources.dialogs) {
         DesktopRun desktop;
@@ -92,7 +93,8 @@ TEST_P(PlannerDialogs, EveryTextHasRoomForItsLettersDescendersIncluded) {
 // A dialog never grows past the screen: what does not fit scrolls, with every control inside the
 // scrolled area and the scroll bars reaching its far edges.
 TEST_P(PlannerDialogs, EveryDialogFitsTheScreenAndScrollsWhatDoesNot) {
-    const ResourceSet& resources = GetParam().resources();
+    const ResourceSet resources = WholeResourceSet(GetParam().embedded());
+    ASSERT_FALSE(resources.dialogs.empty());
     for (const DialogTemplate& dialog : resources.dialogs) {
         DesktopRun desktop;
         gDialogName = dialog.name;
@@ -122,7 +124,8 @@ TEST_P(PlannerDialogs, EveryDialogFitsTheScreenAndScrollsWhatDoesNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PlannerDialogs,
-                         testing::Values(Program{"Planner", QuorvinResources}, Program{"Installer", InstallResources}),
+                         testing::Values(Program{"Planner", QuorvinEmbeddedResources},
+                                         Program{"Installer", InstallEmbeddedResources}),
                          [](const testing::TestParamInfo<Program>& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -146,9 +146,7 @@ TEST_F(RdasDialogTest, CancelKeepsTheLoadedTableAndSavesNothing) {
 }
 
 const DialogTemplate& RdasTemplate() {
-    for (const DialogTemplate& dialog : QuorvinResources().dialogs) {
-        if (dialog.name == "RDAS") return dialog;
-    }
+    if (const DialogTemplate* dialog = QuorvinResources().findDialog("RDAS")) return *dialog;
     ADD_FAILURE() << "no RDAS dialog";
     static DialogTemplate none;
     return none;
