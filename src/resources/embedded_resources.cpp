@@ -1,11 +1,13 @@
 #include "resources/embedded_resources.h"
 
-#include <cctype>
-
 #include "platform/text_compare.h"
 
 namespace {
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// Plain ASCII: the scan runs over every script at each start, and the locale's tests cost more
+// than parsing the scripts it finds.
+bool IsWordChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 // Whether the script may hold what a program's start looks for: a menu or a picture. A word in a
 // comment or a string counts too; that only parses the script sooner.
@@ -14,12 +16,15 @@ bool MayHoldMenusOrPictures(std::string_view script) {
     while (at < script.size()) {
         const std::size_t start = at;
         while (at < script.size() && IsWordChar(script[at])) ++at;
-        const std::string_view word = script.substr(start, at - start);
-        if (EqualsIgnoringCase(word, "MENU") || EqualsIgnoringCase(word, "BITMAP") ||
-            EqualsIgnoringCase(word, "ICON")) {
-            return true;
+        const std::size_t length = at - start;
+        if (length == 4 || length == 6) {
+            const std::string_view word = script.substr(start, length);
+            if (EqualsIgnoringCase(word, "MENU") || EqualsIgnoringCase(word, "BITMAP") ||
+                EqualsIgnoringCase(word, "ICON")) {
+                return true;
+            }
         }
-        if (at == start) ++at;
+        if (length == 0) ++at;
     }
     return false;
 }

@@ -31,6 +31,8 @@ BEGIN
     BEGIN
         MENUITEM "&Enable all", 10
         MENUITEM "&Hide and show", 11
+        MENUITEM "&Same shape", 12
+        MENUITEM "&Other shape", 13
         MENUITEM "One", 21, GRAYED
         MENUITEM "Two", 22, GRAYED
         MENUITEM "Three", 23, GRAYED
@@ -46,11 +48,46 @@ BEGIN
         MENUITEM "Ten", 30, GRAYED
     END
 END
+
+SAMESHAPE MENU
+BEGIN
+    POPUP "&Datei"
+    BEGIN
+        MENUITEM "&Alle an", 10
+        MENUITEM "&Weg und da", 11
+        MENUITEM "&Gleich", 12
+        MENUITEM "&Anders", 13
+        MENUITEM "Eins", 21, CHECKED
+        MENUITEM "Zwei", 22
+        MENUITEM "Drei", 23
+        MENUITEM "Vier", 24
+        MENUITEM "Fuenf", 25
+        MENUITEM "Sechs", 26
+        MENUITEM "Sieben", 27
+        MENUITEM "Acht", 28, GRAYED
+    END
+    POPUP "&Bearbeiten"
+    BEGIN
+        MENUITEM "Neun", 29
+        MENUITEM "Zehn", 30
+    END
+END
+
+SMALLMENU MENU
+BEGIN
+    POPUP "&Only"
+    BEGIN
+        MENUITEM "Alone", 40
+    END
+END
 )";
 
 constexpr int kList = 103;
 constexpr int kEnableAll = 10;
 constexpr int kHideAndShow = 11;
+constexpr int kSameShape = 12;
+constexpr int kOtherShape = 13;
+HINSTANCE gInstance;
 
 BOOL ListDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_COMMAND && GET_WM_COMMAND_ID(wParam) == IDCANCEL) {
@@ -79,6 +116,14 @@ LRESULT MenuWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         SetMenu(window, menu);
         return 0;
     }
+    if (message == WM_COMMAND && GET_WM_COMMAND_ID(wParam) == kSameShape) {
+        SetMenu(window, LoadMenu(gInstance, "SameShape"));
+        return 0;
+    }
+    if (message == WM_COMMAND && GET_WM_COMMAND_ID(wParam) == kOtherShape) {
+        SetMenu(window, LoadMenu(gInstance, "SmallMenu"));
+        return 0;
+    }
     if (message == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;
@@ -87,6 +132,7 @@ LRESULT MenuWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 int MenuWinMain(HINSTANCE instance, HINSTANCE, const std::string&, int showCommand) {
+    gInstance = instance;
     WNDCLASS wc;
     wc.lpfnWndProc = MenuWindowProc;
     wc.hInstance = instance;
@@ -225,7 +271,7 @@ TEST(MenuBarWidget, IsBuiltOncePerCommandHoweverManyItemsChange) {
         FindAction(bar, "&Enable all")->trigger();
     });
     desktop.then([&] {
-        EXPECT_EQ(builds->take(), 2);
+        EXPECT_EQ(builds->take(), 0) << "only the greying changed: shown in place";
         for (const char* text : {"One", "Five", "Eight", "Nine", "Ten"}) {
             ASSERT_NE(FindAction(bar, text), nullptr) << text;
             EXPECT_TRUE(FindAction(bar, text)->isEnabled()) << text;
@@ -236,6 +282,41 @@ TEST(MenuBarWidget, IsBuiltOncePerCommandHoweverManyItemsChange) {
         EXPECT_LE(builds->take(), 2);
         EXPECT_TRUE(bar->isVisible());
         ASSERT_NE(FindAction(bar, "Ten"), nullptr);
+        builds.reset();
+        desktop.driver().windowWidget(MainWindow())->close();
+    });
+    EXPECT_EQ(desktop.run(ParsedResources(kScript), MenuWinMain), 0);
+}
+
+TEST(MenuBarWidget, AMenuOfTheSameShapeIsShownInPlaceAndOneOfAnotherIsBuilt) {
+    DesktopRun desktop;
+    QMenuBar* bar = nullptr;
+    QAction* one = nullptr;
+    std::unique_ptr<MenuBuilds> builds;
+    desktop.then([&] {
+        bar = desktop.driver().windowWidget(MainWindow())->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        builds = std::make_unique<MenuBuilds>(bar);
+        one = FindAction(bar, "One");
+        ASSERT_NE(one, nullptr);
+        FindAction(bar, "&Same shape")->trigger();
+    });
+    desktop.then([&] {
+        EXPECT_EQ(builds->take(), 0);
+        EXPECT_EQ(bar->actions().front()->text(), "&Datei");
+        EXPECT_EQ(FindAction(bar, "One"), nullptr);
+        EXPECT_EQ(FindAction(bar, "Eins"), one);
+        EXPECT_TRUE(one->isEnabled());
+        EXPECT_TRUE(one->isChecked());
+        EXPECT_FALSE(FindAction(bar, "Acht")->isEnabled());
+        one->trigger();
+        EXPECT_TRUE(one->isChecked()) << "the program sets the check marks, not the click";
+        FindAction(bar, "&Anders")->trigger();
+    });
+    desktop.then([&] {
+        EXPECT_EQ(builds->take(), 1) << "one popup, built afresh";
+        EXPECT_EQ(FindAction(bar, "Eins"), nullptr);
+        EXPECT_NE(FindAction(bar, "Alone"), nullptr);
         builds.reset();
         desktop.driver().windowWidget(MainWindow())->close();
     });

@@ -31,37 +31,87 @@ QString ShownText(const std::string& text, UINT flags) {
     return plain;
 }
 
+// What a command item shows; the state a click gives back is its checkable flag.
+void ShowCommand(QAction& action, const MenuItemState& item) {
+    action.setText(ShownText(item.text, item.flags));
+    action.setEnabled(!Greyed(item.flags));
+    const bool checked = item.flags & MF_CHECKED;
+    action.setCheckable(checked);
+    action.setChecked(checked);
+}
+
+void ShowPopup(QMenu& popup, const MenuItemState& item) {
+    popup.setTitle(ShownText(item.text, item.flags));
+    popup.setEnabled(!Greyed(item.flags));
+}
+
+void AddCommand(QAction& action, const MenuItemState& item, HWND window, InputTracker& input) {
+    action.setData(item.id);
+    ShowCommand(action, item);
+    QObject::connect(&action, &QAction::triggered, &action, [&action, window, id = item.id, &input] {
+        // The program sets the check marks, not the click.
+        QSignalBlocker blocker(&action);
+        action.setChecked(action.isCheckable());
+        input.note(PostMenuCommand(window, id));
+    });
+}
+
 void AddItems(QMenu& menu, const std::vector<MenuItemState>& items, HWND window, InputTracker& input) {
     for (const MenuItemState& item : items) {
         if (item.flags & MF_SEPARATOR) {
             menu.addSeparator();
             continue;
         }
-        QString text = ShownText(item.text, item.flags);
         if (item.flags & MF_POPUP) {
-            QMenu* popup = menu.addMenu(text);
-            popup->setEnabled(!Greyed(item.flags));
+            QMenu* popup = menu.addMenu(QString());
+            ShowPopup(*popup, item);
             AddItems(*popup, item.children, window, input);
             continue;
         }
-        QAction* action = menu.addAction(text);
-        action->setEnabled(!Greyed(item.flags));
-        bool checked = item.flags & MF_CHECKED;
-        action->setCheckable(checked);
-        action->setChecked(checked);
-        UINT id = item.id;
-        QObject::connect(action, &QAction::triggered, action, [action, checked, window, id, &input] {
-            // The program sets the check marks, not the click.
-            QSignalBlocker blocker(action);
-            action->setChecked(checked);
-            input.note(PostMenuCommand(window, id));
-        });
+        AddCommand(*menu.addAction(QString()), item, window, input);
+    }
+}
+
+// Whether `actions` were built from items of the same kinds, popups and commands as `items`.
+bool SameShape(const QList<QAction*>& actions, const std::vector<MenuItemState>& items) {
+    if (actions.size() != static_cast<qsizetype>(items.size())) return false;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const MenuItemState& item = items[index];
+        const QAction& action = *actions[static_cast<qsizetype>(index)];
+        if (item.flags & MF_SEPARATOR) {
+            if (!action.isSeparator()) return false;
+        } else if (item.flags & MF_POPUP) {
+            if (!action.menu() || !SameShape(action.menu()->actions(), item.children)) return false;
+        } else if (action.isSeparator() || action.menu() || action.data().toUInt() != item.id) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Items of the same shape take the new texts, greying and check marks in place.
+void ShowItems(const QList<QAction*>& actions, const std::vector<MenuItemState>& items) {
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const MenuItemState& item = items[index];
+        QAction& action = *actions[static_cast<qsizetype>(index)];
+        if (item.flags & MF_SEPARATOR) continue;
+        if (item.flags & MF_POPUP) {
+            ShowPopup(*action.menu(), item);
+            ShowItems(action.menu()->actions(), item.children);
+        } else {
+            ShowCommand(action, item);
+        }
     }
 }
 
 }  // namespace
 
 void BuildMenuBar(QMenuBar& bar, const MenuState& menu, HWND window, InputTracker& input) {
+    // Building the popups afresh costs a start-up or a user command more than all else it does.
+    if (!bar.actions().isEmpty() && SameShape(bar.actions(), menu.items)) {
+        ShowItems(bar.actions(), menu.items);
+        return;
+    }
     for (QMenu* popup : bar.findChildren<QMenu*>(kPopupName, Qt::FindDirectChildrenOnly)) {
         // Not deleteLater: the planner's loop runs Qt's events without ever returning to an
         // event loop, so deferred deletions would pile up.
@@ -69,18 +119,13 @@ void BuildMenuBar(QMenuBar& bar, const MenuState& menu, HWND window, InputTracke
     }
     bar.clear();
     for (const MenuItemState& top : menu.items) {
-        QString text = ShownText(top.text, top.flags);
         if (!(top.flags & MF_POPUP)) {
-            QAction* action = bar.addAction(text);
-            action->setEnabled(!Greyed(top.flags));
-            UINT id = top.id;
-            QObject::connect(action, &QAction::triggered, action,
-                             [window, id, &input] { input.note(PostMenuCommand(window, id)); });
+            AddCommand(*bar.addAction(QString()), top, window, input);
             continue;
         }
-        auto* popup = new QMenu(text, &bar);
+        auto* popup = new QMenu(&bar);
         popup->setObjectName(kPopupName);
-        popup->setEnabled(!Greyed(top.flags));
+        ShowPopup(*popup, top);
         AddItems(*popup, top.children, window, input);
         bar.addMenu(popup);
     }

@@ -6,5 +6,6 @@
 #include "drivers/qt/input_tracker.h"
 #include "platform/model.h"
 
-// Replaces what `bar` shows by `menu`; a chosen item becomes a menu command to `window`.
+// Makes `bar` show `menu`: in place when only texts, greying and check marks changed, otherwise
+// built afresh. A chosen item becomes a menu command to `window`.
 void BuildMenuBar(QMenuBar& bar, const MenuState& menu, HWND window, InputTracker& input);
