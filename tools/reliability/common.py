@@ -23,8 +23,10 @@ JOBS = 4
 
 SANITIZER = re.compile(r"ERROR: (Address|Leak|Undefined)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
 QUOTED = r'"(?:[^"\\]|\\.)*"'
-BOX_SHOWN = re.compile(r"^[^:]*:(\d+): (?:expected .*, but )?message box (" + QUOTED + r") (" + QUOTED + r") is shown",
-                       re.M)
+BOX_SHOWN = re.compile(r"^[^:]*:(\d+): (?:expected .*, but )?message box (" + QUOTED + r") (" + QUOTED +
+                       r") is (?:shown|open)", re.M)
+# Ends every script: a box shown after the last line would otherwise end the run unanswered.
+SENTINEL = "expect main"
 LINE_FAILED = re.compile(r"^[^:]*:(\d+): (.*)$", re.M)
 
 
@@ -116,7 +118,7 @@ def answer_boxes(lines, prepare, folder, rounds=60, answer=None, env=None, user=
     the run repeated; a line that cannot be carried out (a dialog that did not open) is left out."""
     run = Run()
     run.folder = folder
-    run.lines = list(lines)
+    run.lines = list(lines) + [SENTINEL]
     try:
         return _answer_boxes(run, prepare, folder, rounds, answer, env, user)
     finally:
@@ -142,6 +144,9 @@ def _answer_boxes(run, prepare, folder, rounds, answer, env, user):
             return run
         box = BOX_SHOWN.search(err)
         failed = LINE_FAILED.search(err)
+        if status == 1 and not box and failed and int(failed.group(1)) == len(lines):
+            run.status = 0  # a dialog left open at the end
+            return run
         if status == 1 and box:
             at = int(box.group(1)) - 1
             caption, text = unquote(box.group(2)), unquote(box.group(3))

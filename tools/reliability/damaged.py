@@ -68,7 +68,7 @@ def records(kind, data):
         ranges, at = [], 0
         while at + 26 <= len(data):
             count, notes = struct.unpack_from("<hh", data, at + 20)
-            end = at + 26 + count * (35 + 6) + notes
+            end = at + 26 + count * (36 + 4) + notes
             ranges.append((at, end))
             at = end
         return ranges
