@@ -54,7 +54,10 @@ def fill_folder(folder, files):
     """Shipped files linked (they are only read), the given files written: a dict name -> bytes."""
     for name in SHIPPED:
         if name not in files:
-            os.link(os.path.join(DATA, name), os.path.join(folder, name))
+            try:
+                os.link(os.path.join(DATA, name), os.path.join(folder, name))
+            except OSError:  # another disk
+                shutil.copyfile(os.path.join(DATA, name), os.path.join(folder, name))
     for name, data in files.items():
         if data is not None:
             with open(os.path.join(folder, name), "wb") as out:
@@ -95,19 +98,22 @@ class Run:
 
 def run_script(folder, script, env=None, timeout=TIMEOUT, user=None):
     """One process run of script in folder: (status or 'timeout', stdout, stderr)."""
-    path = os.path.join(folder, "s.script")
+    # Beside the folder, not in it: the folder may be full or read-only.
+    path = folder.rstrip("/") + ".script"
     with open(path, "w", encoding="utf-8", errors="surrogateescape") as out:
         out.write(script)
     environment = dict(os.environ, QUORVIN_WINDIR=folder, ASAN_OPTIONS="detect_leaks=1:abort_on_error=0",
                        UBSAN_OPTIONS="print_stacktrace=1")
     environment.update(env or {})
-    command = [SCRIPT_PROGRAM, "s.script"]
+    command = [SCRIPT_PROGRAM, path]
     if user:
-        command = ["setpriv", "--reuid=" + user, "--regid=" + user, "--clear-groups", "--"] + command
+        command = ["runuser", "-u", user, "--"] + command
     try:
         done = subprocess.run(command, cwd=folder, env=environment, capture_output=True, timeout=timeout)
     except subprocess.TimeoutExpired:
         return "timeout", "", ""
+    finally:
+        os.unlink(path)
     return (done.returncode, done.stdout.decode("utf-8", "surrogateescape"),
             done.stderr.decode("utf-8", "surrogateescape"))
 
@@ -119,10 +125,7 @@ def answer_boxes(lines, prepare, folder, rounds=60, answer=None, env=None, user=
     run = Run()
     run.folder = folder
     run.lines = list(lines) + [SENTINEL]
-    try:
-        return _answer_boxes(run, prepare, folder, rounds, answer, env, user)
-    finally:
-        collect_boxes(run, "\n".join(run.lines))
+    return _answer_boxes(run, prepare, folder, rounds, answer, env, user)
 
 
 def _answer_boxes(run, prepare, folder, rounds, answer, env, user):
@@ -151,7 +154,9 @@ def _answer_boxes(run, prepare, folder, rounds, answer, env, user):
             at = int(box.group(1)) - 1
             caption, text = unquote(box.group(2)), unquote(box.group(3))
             reply = answer(caption, text) if answer else ""
-            lines.insert(at, "message %s %s %s" % (box.group(2), box.group(3), reply))
+            # A script word holds no line break: a text of two lines is matched by *.
+            lines.insert(at, "message %s %s %s" % (box.group(2), "*" if "\n" in text else box.group(3), reply))
+            run.boxes.insert(sum(1 for line in lines[:at] if line.startswith("message ")), (caption, text))
             continue
         if status == 2 and failed and "program ended before" in failed.group(2):
             return run
@@ -164,11 +169,6 @@ def _answer_boxes(run, prepare, folder, rounds, answer, env, user):
         return run
     run.faults.append("more than %d rounds" % rounds)
     return run
-
-
-def collect_boxes(run, lines_text):
-    for caption, text in re.findall(r"^message (" + QUOTED + r") (" + QUOTED + r")", lines_text, re.M):
-        run.boxes.append((unquote(caption), unquote(text)))
 
 
 NOT_WORDS = re.compile(r"\b(nan|inf|-inf|\+nan|2147483647|-2147483648)\b", re.I)
