@@ -96,10 +96,10 @@ class Run:
         self.folder = None
 
 
-def run_script(folder, script, env=None, timeout=TIMEOUT, user=None):
+def run_script(folder, script, env=None, timeout=TIMEOUT, user=None, tag=""):
     """One process run of script in folder: (status or 'timeout', stdout, stderr)."""
     # Beside the folder, not in it: the folder may be full or read-only.
-    path = folder.rstrip("/") + ".script"
+    path = folder.rstrip("/") + tag + ".script"
     with open(path, "w", encoding="utf-8", errors="surrogateescape") as out:
         out.write(script)
     environment = dict(os.environ, QUORVIN_WINDIR=folder, ASAN_OPTIONS="detect_leaks=1:abort_on_error=0",
