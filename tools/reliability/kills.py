@@ -124,7 +124,7 @@ def crash_test_kill_points(scratch_parent):
     for case in ElementTree.parse(report).iter("testcase"):
         for prop in case.iter("property"):
             if prop.get("name") == "kill_points":
-                points[case.get("name").split("/")[0]] = int(prop.get("value"))
+                points[case.get("name").split("/")[-1]] = int(prop.get("value"))
     return done.returncode, points
 
 
