@@ -155,7 +155,8 @@ def one_delete(job):
             outcome = "deleted before the list was filled"
         else:
             outcome = "other"
-            faults.append("opening a plan the other deleted: status %s, %s" % (status, text or err.strip()[-160:]))
+            faults.append("opening a plan the other deleted: %s" %
+                          (text or err.strip()[-160:] or "nothing opened and nothing said (exit status %s)" % status))
         return "deleted by the other", [outcome], faults
     finally:
         common.clear_folder(folder)

@@ -82,7 +82,10 @@ def readback_faults(out, typed, field, texts, label, boxes):
         found = CONTROL.search(out)
         faults.append("control character stored: %r" % out[max(0, found.start() - 20):found.end() + 5])
     # A text field may hold the word "nan" as typed; a number field never shows it.
-    faults += common.output_faults(out.replace(typed, "") if field in texts | CELLS else out)
+    shown = out
+    if field in texts | CELLS and typed:
+        shown = re.sub(re.escape(typed), "", out, flags=re.I)  # own food names are kept in capitals
+    faults += common.output_faults(shown)
     if field in texts and label in TEXT_INPUTS and not boxes:
         if typed.lower() not in out.lower():
             faults.append("text kept otherwise than typed, without a word")
