@@ -96,7 +96,7 @@ class Run:
         self.folder = None
 
 
-def run_script(folder, script, env=None, timeout=TIMEOUT, user=None, tag=""):
+def run_script(folder, script, timeout=TIMEOUT, user=None, tag=""):
     """One process run of script in folder: (status or 'timeout', stdout, stderr)."""
     # Beside the folder, not in it: the folder may be full or read-only.
     path = folder.rstrip("/") + tag + ".script"
@@ -104,7 +104,6 @@ def run_script(folder, script, env=None, timeout=TIMEOUT, user=None, tag=""):
         out.write(script)
     environment = dict(os.environ, QUORVIN_WINDIR=folder, ASAN_OPTIONS="detect_leaks=1:abort_on_error=0",
                        UBSAN_OPTIONS="print_stacktrace=1")
-    environment.update(env or {})
     command = [SCRIPT_PROGRAM, path]
     if user:
         command = ["runuser", "-u", user, "--"] + command
@@ -118,30 +117,28 @@ def run_script(folder, script, env=None, timeout=TIMEOUT, user=None, tag=""):
             done.stderr.decode("utf-8", "surrogateescape"))
 
 
-def answer_boxes(lines, prepare, folder, rounds=60, answer=None, env=None, user=None):
-    """Runs lines in folder (made afresh by prepare(folder) before each try) until the script ends:
-    each message box the run meets is answered (with answer(caption, text) or its first button) and
-    the run repeated; a line that cannot be carried out (a dialog that did not open) is left out."""
+def answer_boxes(lines, prepare, folder, rounds=60, user=None, clear=True):
+    """Runs lines in folder (emptied, unless clear is False, and made afresh by prepare(folder)
+    before each try) until the script ends: each message box the run meets is answered with its
+    first button and the run repeated; a line that cannot be carried out (a dialog that did not
+    open) is left out."""
     run = Run()
     run.folder = folder
     run.lines = list(lines) + [SENTINEL]
-    return _answer_boxes(run, prepare, folder, rounds, answer, env, user)
-
-
-def _answer_boxes(run, prepare, folder, rounds, answer, env, user):
     lines = run.lines
     for _ in range(rounds):
-        clear_folder(folder)
+        if clear:
+            clear_folder(folder)
         prepare(folder)
-        status, out, err = run_script(folder, "\n".join(lines) + "\n", env=env, user=user)
+        status, out, err = run_script(folder, "\n".join(lines) + "\n", user=user)
         run.processes += 1
         run.stdout, run.status = out, status
         if status == "timeout":
             run.faults.append("hang: no end within %d s" % TIMEOUT)
             return run
         if SANITIZER.search(err):
-            run.faults.append("sanitizer: " + SANITIZER.search(err).group(0))
-            run.stderr = err
+            found = SANITIZER.search(err)
+            run.faults.append("sanitizer: " + err[found.start():found.start() + 300])
             return run
         if status == 0:
             return run
@@ -153,9 +150,8 @@ def _answer_boxes(run, prepare, folder, rounds, answer, env, user):
         if status == 1 and box:
             at = int(box.group(1)) - 1
             caption, text = unquote(box.group(2)), unquote(box.group(3))
-            reply = answer(caption, text) if answer else ""
             # A script word holds no line break: a text of two lines is matched by *.
-            lines.insert(at, "message %s %s %s" % (box.group(2), "*" if "\n" in text else box.group(3), reply))
+            lines.insert(at, "message %s %s" % (box.group(2), "*" if "\n" in text else box.group(3)))
             run.boxes.insert(sum(1 for line in lines[:at] if line.startswith("message ")), (caption, text))
             continue
         if status == 2 and failed and "program ended before" in failed.group(2):

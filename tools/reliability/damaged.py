@@ -190,7 +190,6 @@ def check(kind, original, damaged, touched, before, after, run):
             if len(new) != WHOLE_FILE[name]:
                 faults.append("%s rewritten as %d bytes" % (name, len(new)))
             continue
-        source = original if name == kind else old
         keep = intact(kind, original, touched) if name == kind else [old[s:e] for s, e in records(name, old)]
         for record in keep:
             if name == "rdas.dbs" and base.USER.encode() in record:
@@ -198,7 +197,6 @@ def check(kind, original, damaged, touched, before, after, run):
             if record not in new:
                 faults.append("%s lost an intact record: %r" % (name, record[:30]))
                 break
-        del source
     name = SAVE_NAMES.get(kind)
     if name and not run.boxes and after.get(kind) is not None and name not in after[kind]:
         faults.append("the save of %s stored nothing and said nothing" % kind)

@@ -65,12 +65,9 @@ def one_save(setting, what, file_name, lines, base_files, scratch_parent):
                 subprocess.run(["mount", "-o", "remount,ro", f], check=True)
         else:
             prepare = lambda f: common.fill_folder(f, base_files)  # noqa: E731
-        if setting == "read-only":
-            # A read-only disk cannot be cleared between tries: it is mounted afresh each time.
-            run = answer_on_fresh_mount(opening + lines, folder, prepare)
-        else:
-            run = common.answer_boxes(opening + lines, prepare, folder,
-                                      user="nobody" if setting == "unwritable" else None)
+        # A read-only disk cannot be cleared between tries: it is mounted afresh each time.
+        run = common.answer_boxes(opening + lines, prepare, folder, clear=setting != "read-only",
+                                  user="nobody" if setting == "unwritable" else None)
         after = common.read_files(folder, [file_name])[file_name]
         faults += run.faults + common.box_faults(run.boxes)
         if after != base_files[file_name]:
@@ -82,16 +79,6 @@ def one_save(setting, what, file_name, lines, base_files, scratch_parent):
         umount(folder)
         common.clear_folder(folder)
         os.rmdir(folder)
-
-
-def answer_on_fresh_mount(lines, folder, prepare):
-    """As common.answer_boxes, for a folder that must be mounted again before each try."""
-    original = common.clear_folder
-    common.clear_folder = lambda f: None
-    try:
-        return common.answer_boxes(lines, prepare, folder)
-    finally:
-        common.clear_folder = original
 
 
 def measure(base_files, scratch_parent):

@@ -4,12 +4,12 @@ open. No save may replace the other's unseen, and no file may be torn."""
 import os
 import random
 import re
-import subprocess
 import threading
 import time
 
 import base
 import common
+import typed
 
 CHANGED = "was changed by another window since you opened it. Replace it?"
 CREATED = "was created by another window since you named it. Replace it?"
@@ -76,11 +76,6 @@ def said(err):
     return common.unquote(box.group(3)) if box else None
 
 
-def whole(folder):
-    import typed
-    return typed.whole_files(folder)
-
-
 def one_pair(job):
     case, seed, base_files, scratch_parent = job
     first, second, readback = CASES[case]
@@ -95,7 +90,7 @@ def one_pair(job):
             thread.start()
         for thread in threads:
             thread.join()
-        faults = whole(folder)
+        faults = typed.whole_files(folder)
         stored = common.read_files(folder)
         check = common.answer_boxes(readback, lambda f: common.fill_folder(f, stored),
                                     common.scratch_folder(scratch_parent))
@@ -146,7 +141,7 @@ def one_delete(job):
             thread.join()
         status, out, err = results[0]
         text = said(err)
-        faults = whole(folder)
+        faults = typed.whole_files(folder)
         if text and GONE in text:
             outcome = "told it no longer exists"
         elif status in (0, 1) and "name=Week 2" in out:

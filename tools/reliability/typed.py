@@ -1,9 +1,10 @@
 """Bad typed inputs: each typed field of the dialogs given each bad input, then read back from the
 files by a second run."""
+import os
 import re
 
-import base
 import common
+import damaged
 
 ACCENT = "\u00e9"
 INPUTS = [
@@ -67,10 +68,6 @@ CONTROL = re.compile(r"[\x00-\x08\x0b-\x1f\x7f]")
 LIMIT = re.compile(r'^control (\d+) edit "((?:[^"\\]|\\.)*)".* limit (\d+)', re.M)
 
 
-def script_word(text):
-    return common.quote(text)
-
-
 def readback_faults(out, typed, field, texts, label, boxes):
     faults = []
     raw = out.encode("utf-8", "surrogateescape")
@@ -93,7 +90,7 @@ def readback_faults(out, typed, field, texts, label, boxes):
 
 
 def whole_files(folder):
-    import damaged
+    """Each stored file made of whole records of its kind."""
     faults = []
     for name, data in common.read_files(folder).items():
         if not data:
@@ -108,7 +105,7 @@ def measure_one(job):
     dialog, opening, field, texts, confirm, readback, label, text, scratch_parent = job
     folder = common.scratch_folder(scratch_parent)
     try:
-        lines = opening + ['dump dialog', 'type %d %s' % (field, script_word(text))] + confirm
+        lines = opening + ['dump dialog', 'type %d %s' % (field, common.quote(text))] + confirm
         typed_run = common.answer_boxes(lines, lambda f: common.fill_folder(f, {}), folder)
         limit = None
         for control, _, size in LIMIT.findall(typed_run.stdout):
@@ -122,12 +119,10 @@ def measure_one(job):
         faults += whole_files(folder)
         faults += readback_faults(check_run.stdout, kept, field, texts, label, typed_run.boxes)
         common.clear_folder(check_run.folder)
-        import os
         os.rmdir(check_run.folder)
         return dialog, field, label, typed_run.processes + check_run.processes, faults, bool(typed_run.boxes)
     finally:
         common.clear_folder(folder)
-        import os
         os.rmdir(folder)
 
 
