@@ -74,7 +74,8 @@ def kill_at(job):
                                      "inject=%s:signal=KILL:when=%d" % (name, occurrence)])
         where = "killed at %s #%d" % (name, occurrence)
         if not killed(status):
-            return kind, "strace", ["the save did not reach %s #%d (status %d)" % (name, occurrence, status)]
+            # Under the sanitizer a run's count of some calls (mmap) varies: this run ended first.
+            return kind, "call not reached", outcome_faults(kind, folder, before, after, where)
         return kind, "strace", outcome_faults(kind, folder, before, after, where)
     finally:
         shutil.rmtree(folder)
@@ -157,6 +158,8 @@ def measure(pool, scratch_parent, quick):
                "kills at a system call": sum(c.get("strace", 0) for c in counts.values()),
                "kills at random moments": sum(c.get("random kill", 0) for c in counts.values()),
                "random kills after the save ended": sum(c.get("finished first", 0) for c in counts.values()),
+               "traced runs that ended before their kill point": sum(c.get("call not reached", 0)
+                                                                     for c in counts.values()),
                "per kind (system call/random/ended)": per_kind,
                "crash test kill points per kind": ", ".join("%s %d" % item for item in points.items()) or "not run"}
     shutil.rmtree(template)
