@@ -42,12 +42,22 @@ std::string_view ServingSizeField(std::string_view line) {
     return line.substr(at, line.find(',', at) - at).substr(0, kServingTaken);
 }
 
+// A stored value as the program writes it: empty, "?" for no value, or digits (with a sign or a
+// point before them).
+bool ReadsAsFigure(std::string_view field) {
+    if (field.empty() || field == "?") return true;
+    const std::size_t digit = field.find_first_not_of("-.");
+    return digit != std::string_view::npos && digit <= 2 && field[digit] >= '0' && field[digit] <= '9';
+}
+
 void TakeValues(std::string_view line) {
     FoodFieldWalk walk(line);
     for (int index = 0; index < kNutrientCount; ++index) {
         const std::string_view field = walk.next();
-        // Only what the dialog takes; any other figure (1e999) is no value, kept as "?".
-        const std::optional<double> value = StoredNumber(field, 0.0, kMostFoodValue);
+        // Only what the dialog takes; any other figure (1e999) or a word ("nan", which would read
+        // as 0 but show as itself) is no value, kept as "?".
+        const std::optional<double> value =
+            ReadsAsFigure(field) ? StoredNumber(field, 0.0, kMostFoodValue) : std::nullopt;
         gFoodValues[index] = static_cast<float>(value.value_or(0.0));
         // A longer text would not leave room for the others in a line; it is written anew.
         if (!value) {

@@ -34,10 +34,17 @@ bool RefusedControls(HWND dialog, int field, std::string_view text, std::string_
     return Refuse(dialog, field,
                   "A " + std::string(what) + " cannot hold tabs, line breaks or other control characters.");
 }
+
+// Half a character would be stored as a byte no other program can show.
+bool RefusedBroken(HWND dialog, int field, std::string_view text, const std::string& subject) {
+    if (!HasBrokenCharacter(text)) return false;
+    return Refuse(dialog, field, subject + " a broken character; type it again, please.");
+}
 }  // namespace
 
 bool RefusedStoredText(HWND dialog, int field, std::string_view text, std::size_t room, std::string_view what) {
     if (RefusedControls(dialog, field, text, what)) return true;
+    if (RefusedBroken(dialog, field, text, "The " + std::string(what) + " holds")) return true;
     return RefusedAsTooLong(dialog, field, text, room, "The " + std::string(what) + " is");
 }
 
@@ -47,5 +54,6 @@ bool RefusedStoredNotes(HWND dialog, int field, std::string_view text, std::size
             return Refuse(dialog, field, "The notes cannot hold tabs or control characters other than line breaks.");
         }
     }
+    if (RefusedBroken(dialog, field, text, "The notes hold")) return true;
     return RefusedAsTooLong(dialog, field, text, room, "The notes are");
 }

@@ -17,7 +17,10 @@ void BlankPlanRow(PlanRecord& plan, int row) {
     std::memset(plan.amount[row], 0, sizeof plan.amount[row]);
 }
 
+// Three characters hold at most 999 servings or minutes; "1e9" is no amount a person means.
+constexpr double kMostAmount = 999.0;
+
 float PlanAmount(int row, int day) {
     const double number = LeadingNumber(StoredText(gPlan.amount[row][day]));
-    return number > 0.0 ? static_cast<float>(number) : 0.0f;
+    return number > 0.0 && number <= kMostAmount ? static_cast<float>(number) : 0.0f;
 }

@@ -37,5 +37,6 @@ inline bool IsMealPlan(int kind) { return kind == WeekMealPlan || kind == DayMea
 inline bool IsDayPlan(int kind) { return kind == DayMealPlan || kind == DayExercisePlan; }
 
 // The number in an amount text, as every total reads it: its leading number, and 0 for a text
-// without one or for a negative number, which is no food eaten and no minute spent.
+// without one, for a negative number, which is no food eaten and no minute spent, or for one past
+// what three digits hold (999).
 float PlanAmount(int row, int day);

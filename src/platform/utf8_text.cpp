@@ -52,3 +52,12 @@ bool HasControlCharacter(std::string_view text) {
     }
     return false;
 }
+
+bool HasBrokenCharacter(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = CharacterLength(text, at);
+        if (length == 1 && static_cast<unsigned char>(text[at]) >= 0x80) return true;
+        at += length;
+    }
+    return false;
+}

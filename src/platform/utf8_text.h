@@ -12,3 +12,6 @@ std::string_view FirstCharacters(std::string_view text, std::size_t characters);
 std::string_view FitIntoBytes(std::string_view text, std::size_t bytes);
 // Whether the text holds a control character: a tab, a line break, any other below a blank, or DEL.
 bool HasControlCharacter(std::string_view text);
+// Whether the text holds a byte beyond ASCII that is not part of a whole character: half of one, or
+// a lead byte no character starts with.
+bool HasBrokenCharacter(std::string_view text);

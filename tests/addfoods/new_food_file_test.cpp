@@ -196,16 +196,17 @@ TEST_F(NewFoodFileTest, AFoodWhoseValuesWouldNotFitOneLineIsWrittenBackWithoutTh
     EXPECT_EQ(WorkingDirectory::Read(kFile), written + "\r\n");
 }
 
-// A figure the dialog would refuse is no value: read as 0, written back as "?", never as inf.
+// A figure the dialog would refuse, or a word, is no value: read as 0, shown and written back as
+// "?", never as inf or nan.
 TEST_F(NewFoodFileTest, AValueOutOfTheDialogsRangeReadsAsNoValue) {
-    WorkingDirectory::Write(kFile, "99999,USER,ODD,1,40,1e999,-5,123456,1e38,7" + kZeros34.substr(6) + "\r\n");
+    WorkingDirectory::Write(kFile, "99999,USER,ODD,1,40,1e999,-5,123456,1e38,nan,inf,7" + kZeros34.substr(10) + "\r\n");
     ASSERT_EQ(Open_NewFood("ODD"), 0);
-    for (int index = 1; index <= 4; ++index) {
+    for (int index = 1; index <= 6; ++index) {
         EXPECT_EQ(gFoodValues[index], 0.0f) << index;
         EXPECT_STREQ(gNewFood.storedValue[index], "?") << index;
     }
-    EXPECT_EQ(gFoodValues[5], 7.0f);
+    EXPECT_EQ(gFoodValues[7], 7.0f);
     ASSERT_EQ(SaveNewFood(), 0);
-    EXPECT_EQ(WorkingDirectory::Read(kFile), "99999,USER,ODD,1,40,?,?,?,?,7" + kZeros34.substr(6) + "\r\n");
+    EXPECT_EQ(WorkingDirectory::Read(kFile), "99999,USER,ODD,1,40,?,?,?,?,?,?,7" + kZeros34.substr(10) + "\r\n");
 }
 }  // namespace

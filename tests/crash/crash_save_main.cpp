@@ -1,5 +1,6 @@
 // One save of the planner's databases in the working directory, for the crash-safety test to kill
-// at each of its system calls: `crash_save setup` writes the files as they were, then
+// at each of its system calls: `crash_save setup [COUNT]` writes the files as they were (COUNT plans,
+// recipes and own foods in place of the few the test needs), then
 // `crash_save KIND` saves once (KIND: user, delete, rdas, options, reuse, plan, plandelete, day,
 // recipenew, recipesaveas, recipeedit, recipedelete, newfood), and `crash_save repair` does what
 // opening recipes does. The save's first system
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -76,7 +78,7 @@ bool WriteOldDatabases() {
     return written;
 }
 
-constexpr int kStoredPlans = 20;  // 120 kB: several writes of the copy
+int gStoredPlans = 20;  // 120 kB: several writes of the copy
 
 void MakePlan(const std::string& name, int rows) {
     gPlan = PlanRecord{};
@@ -92,8 +94,8 @@ void MakePlan(const std::string& name, int rows) {
 bool WriteOldPlans() {
     std::FILE* plans = std::fopen(kMealPlanFileName, "wb");
     bool written = plans != nullptr;
-    for (int i = 0; written && i < kStoredPlans; ++i) {
-        MakePlan("Week " + std::to_string(i), 5 + i);
+    for (int i = 0; written && i < gStoredPlans; ++i) {
+        MakePlan("Week " + std::to_string(i), 5 + i % 40);
         PlanRecordBytes bytes;
         EncodePlan(gPlan, bytes);
         written = WritePlanRecord(plans, bytes);
@@ -104,8 +106,8 @@ bool WriteOldPlans() {
     return written && SaveDayPlan() == 0;
 }
 
-constexpr int kStoredRecipes = 40;  // 90 kB
-constexpr int kStoredNewFoods = 6;
+int gStoredRecipes = 40;  // 90 kB
+int gStoredNewFoods = 6;
 
 void MakeRecipe(const std::string& name, int ingredients) {
     ClearRecipe();
@@ -143,19 +145,19 @@ bool SaveWholeRecipe() { return SaveRecipe() == 0 && SaveRecipeFood() == 0; }
 bool WriteOldRecipesAndFoods() {
     bool written = WriteFoodFile();
     NoteFoodFileLength();
-    for (int i = 0; written && i < kStoredNewFoods; ++i) {
+    for (int i = 0; written && i < gStoredNewFoods; ++i) {
         MakeNewFood("FOOD " + std::to_string(i));
         written = SaveNewFood() == 0;
     }
     std::FILE* recipes = std::fopen(kRecipeFileName, "wb");
     written = written && recipes != nullptr;
-    for (int i = 0; written && i < kStoredRecipes; ++i) {
+    for (int i = 0; written && i < gStoredRecipes; ++i) {
         MakeRecipe("Recipe " + std::to_string(i), i % kRecipeIngredientsFilled);
         written = WriteRecipeRecord(recipes);
     }
     if (recipes) written = std::fclose(recipes) == 0 && written;
     // Every line as the recipe's save writes it.
-    for (int i = 0; written && i < kStoredRecipes; ++i) {
+    for (int i = 0; written && i < gStoredRecipes; ++i) {
         MakeRecipe("Recipe " + std::to_string(i), i % kRecipeIngredientsFilled);
         written = SaveRecipeFood() == 0;
     }
@@ -239,11 +241,17 @@ int Save(std::string_view kind) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return 2;
+    if (argc < 2) return 2;
     FailingDriver driver;
     SetDriver(&driver);
     const std::string_view kind = argv[1];
+    if (kind == "setup" && argc == 3) {
+        const int count = std::atoi(argv[2]);
+        if (count < 20) return 2;  // the saves name plans and recipes up to 12
+        gStoredPlans = gStoredRecipes = gStoredNewFoods = count;
+    }
     if (kind == "setup") return Setup() == 0 ? 0 : 1;
+    if (argc != 2) return 2;
     NoteFoodFileLength();
     ::getppid();
     return Save(kind) == 0 ? 0 : 1;

@@ -40,7 +40,8 @@ TEST_P(AmountTexts, CountByTheirLeadingNumberAndNeverBelowNothing) {
 INSTANTIATE_TEST_SUITE_P(Typed, AmountTexts,
                          testing::Values(AmountCase{"2x", 200}, AmountCase{"x2", 0}, AmountCase{"", 0},
                                          AmountCase{"1.5", 150}, AmountCase{" 3", 300}, AmountCase{"-2", 0},
-                                         AmountCase{"-.5", 0}, AmountCase{".25", 25}));
+                                         AmountCase{"-.5", 0}, AmountCase{".25", 25}, AmountCase{"999", 99900},
+                                         AmountCase{"1e2", 10000}, AmountCase{"1e9", 0}, AmountCase{"9e9", 0}));
 
 TEST_F(PlanTotals, AWeekMealPlanSumsEachDayAndTheWholeWeek) {
     gPlanKind = WeekMealPlan;

@@ -67,4 +67,20 @@ TEST(Utf8Text, ControlCharactersAreFoundButLettersBeyondAsciiAreNot) {
         EXPECT_FALSE(HasControlCharacter(text)) << text;
     }
 }
+TEST(Utf8Text, BrokenCharactersAreFoundButWholeOnesAreNot) {
+    const std::vector<std::string> broken = {"ab\xC3",
+                                             kLatin1E,
+                                             "\x80"
+                                             "b",
+                                             "\xC0\xAF",
+                                             "\xE2\x82",
+                                             "\xF0\x9F\x8D"};
+    for (const std::string& text : broken) {
+        EXPECT_TRUE(HasBrokenCharacter(text)) << text;
+    }
+    const std::vector<std::string> whole = {"Ann Lee", kE + kApple + kEuro, ""};
+    for (const std::string& text : whole) {
+        EXPECT_FALSE(HasBrokenCharacter(text)) << text;
+    }
+}
 }  // namespace

@@ -36,6 +36,7 @@ TEST_F(RecipeNotesTest, TooLongForTheRecordOrWithATabAreRefusedAndNothingIsSaved
         {Accented(512), "The notes are too long: 1023 letters fit, and an accented letter or a symbol takes the "
                         "room of 2 to 4."},
         {"Mix\tbake", "The notes cannot hold tabs or control characters other than line breaks."},
+        {"Mix\xc3", "The notes hold a broken character; type it again, please."},
     };
     for (const auto& c : cases) {
         UserDialogRun run = SaveWithNotes(c.notes, std::string("message \"Quorvin INPUT ERROR\" \"") + c.message +

@@ -108,6 +108,7 @@ TEST_P(CrashSafety, AKillAtEverySystemCallOfASaveLeavesEveryDatabaseOldOrNewAndW
         ASSERT_TRUE(ReadDatabases() == after) << "a whole save leaves nothing to repair";
     }
     ASSERT_GT(calls.size(), 10u) << "the trace holds the save";
+    RecordProperty("kill_points", static_cast<int>(calls.size()));
 
     for (std::size_t k = 0; k < calls.size(); ++k) {
         const SystemCall& call = calls[k];

@@ -77,6 +77,11 @@ TEST_F(ServingSizeTest, WithAControlCharacterOrTooLongIsRefusedAndNothingStored)
          "bar",
          "A serving size cannot hold tabs, line breaks or other control characters."},
         {"delete", "1 bar\x7f", "A serving size cannot hold tabs, line breaks or other control characters."},
+        {"half a character", "1 bar\xc3", "The serving size holds a broken character; type it again, please."},
+        {"overlong slash",
+         "1\xc0\xaf"
+         "2 cup",
+         "The serving size holds a broken character; type it again, please."},
         {"seven accented letters and a blank", Repeated(kEAcute, 7) + " ",
          "The serving size is too long: 14 letters fit, and an accented letter or a symbol takes the room of 2 to "
          "4."},
