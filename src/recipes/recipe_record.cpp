@@ -44,7 +44,13 @@ RecordRead NextRecipe(std::FILE* file, std::string& bytes) {
     bytes.resize(kRecipeHeadSize + body);
     const std::size_t got = std::fread(bytes.data() + kRecipeHeadSize, 1, body, file);
     bytes.resize(kRecipeHeadSize + got);
-    return got == body ? RecordRead::Whole : RecordRead::Unreadable;
+    if (got != body) return RecordRead::Unreadable;
+    // Nothing marks where a record ends but its counts: a damaged count that still lies in range
+    // takes in the next record's head, whose name's zero bytes no notes hold.
+    const std::string_view name = std::string_view(bytes).substr(kNameOffset, kRecipeNameSize);
+    const std::string_view notes = std::string_view(bytes).substr(bytes.size() - static_cast<std::size_t>(notesLength));
+    const bool named = name.front() != '\0' && name.find('\0') != std::string_view::npos;
+    return named && notes.find('\0') == std::string_view::npos ? RecordRead::Whole : RecordRead::Unreadable;
 }
 
 std::string NameOfRecipe(std::string_view record) { return std::string(StoredRecipeName(record)); }

@@ -11,8 +11,9 @@
 
 constexpr int kRecipeHeadSize = 26;
 
-// recipe.dbs as the record file reads it: a head whose counts no record can have, or a record the
-// file ends inside, is where the readable records end (a damaged file is kept from there on).
+// recipe.dbs as the record file reads it: a head whose counts no record can have, a record the
+// file ends inside, or one without a name or with a zero byte in its notes, is where the readable
+// records end (a damaged file is kept from there on).
 extern const RecordFormat kRecipeFormat;
 
 // The name a stored record starts with.

@@ -25,10 +25,15 @@ std::string Fixed(const std::string& name, std::size_t size, char fill) {
     return bytes;
 }
 
-std::string Recipe(const std::string& name, std::int16_t count = 1) {
+std::string Recipe(const std::string& name, std::int16_t count = 1, std::int16_t notesLength = 2) {
     std::string bytes = name;
     bytes.resize(20, '\0');
-    bytes += std::string{static_cast<char>(count & 0xff), static_cast<char>(count >> 8), 2, 0, 4, 0};
+    bytes += std::string{static_cast<char>(count & 0xff),
+                         static_cast<char>(count >> 8),
+                         static_cast<char>(notesLength & 0xff),
+                         static_cast<char>(notesLength >> 8),
+                         4,
+                         0};
     return bytes + std::string(40, 'i') + "ok";
 }
 
@@ -62,6 +67,9 @@ std::vector<Kind> Kinds() {
         {"recipe.dbs -1", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", -1) + Recipe("Dish 2")},
         {"recipe.dbs 32767", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 32767) + Recipe("Dish 2")},
         {"recipe.dbs 40", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 40) + Recipe("Dish 2")},
+        // A damaged notes length that reaches into the next record: its name's zero bytes are no
+        // notes, so the damage is found where it is, not inside the next record.
+        {"recipe.dbs notes 40", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 1, 40) + Recipe("Dish 2")},
     };
 }
 
