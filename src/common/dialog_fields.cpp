@@ -1,5 +1,6 @@
 #include "common/dialog_fields.h"
 
+#include <cstring>
 #include <string>
 
 #include "common/error_box.h"
@@ -56,4 +57,11 @@ bool RefusedStoredNotes(HWND dialog, int field, std::string_view text, std::size
     }
     if (RefusedBroken(dialog, field, text, "The notes hold")) return true;
     return RefusedAsTooLong(dialog, field, text, room, "The notes are");
+}
+
+void GetCellText(HWND dialog, int field, char* cell, std::size_t size) {
+    const std::string typed = GetDlgItemText(dialog, field);
+    const std::string_view kept = FitIntoBytes(CleanStart(typed), size - 1);
+    std::memcpy(cell, kept.data(), kept.size());
+    cell[kept.size()] = '\0';
 }

@@ -16,3 +16,8 @@ double ReadNumberField(HWND dialog, int id, int maxCharacters);
 bool RefusedStoredText(HWND dialog, int field, std::string_view text, std::size_t room, std::string_view what);
 // As RefusedStoredText for the lines of a notes field, whose line breaks are kept.
 bool RefusedStoredNotes(HWND dialog, int field, std::string_view text, std::size_t room);
+
+// A table cell's text as its record keeps it, in `size` bytes with the terminator: up to the first
+// control or broken character, and never half a character. Cells are stored as the person moves
+// through the table, with no moment to refuse them in words.
+void GetCellText(HWND dialog, int field, char* cell, std::size_t size);

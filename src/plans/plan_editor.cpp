@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/cell_keys.h"
+#include "common/dialog_fields.h"
 #include "common/dialogs.h"
 #include "common/discard_changes.h"
 #include "common/printing.h"
@@ -55,7 +56,7 @@ void ShowRowsFrom(HWND dialog, int first) {
 void StoreVisibleCells(HWND dialog, int top) {
     for (int line = 0; line < kPlanVisibleLines && top + line < gPlan.rowCount; ++line) {
         for (int day = 0; day < CellsPerLine(); ++day) {
-            GetDlgItemText(dialog, Cell(line, day), gPlan.amount[top + line][day], kPlanAmountSize);
+            GetCellText(dialog, Cell(line, day), gPlan.amount[top + line][day], kPlanAmountSize);
         }
     }
 }

@@ -45,6 +45,17 @@ std::string_view FitIntoBytes(std::string_view text, std::size_t bytes) {
     return text.substr(0, at);
 }
 
+std::string_view CleanStart(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = CharacterLength(text, at);
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (length == 1 && (byte < 0x20 || byte >= 0x7F)) break;
+        at += length;
+    }
+    return text.substr(0, at);
+}
+
 bool HasControlCharacter(std::string_view text) {
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);

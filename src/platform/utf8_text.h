@@ -15,3 +15,5 @@ bool HasControlCharacter(std::string_view text);
 // Whether the text holds a byte beyond ASCII that is not part of a whole character: half of one, or
 // a lead byte no character starts with.
 bool HasBrokenCharacter(std::string_view text);
+// The longest start of `text` with neither a control character nor a broken one.
+std::string_view CleanStart(std::string_view text);

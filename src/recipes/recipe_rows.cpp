@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/dialog_fields.h"
 #include "common/text_helpers.h"
 #include "platform/windows.h"
 #include "recipes/recipe_table.h"
@@ -25,7 +26,7 @@ void ShowRowsFrom(HWND dialog, const RecipeRowView& view) {
 
 void StoreVisibleUnits(HWND dialog, const RecipeRowView& view) {
     for (int line = 0; line < kVisibleRows && view.top + line < kRecipeIngredients; ++line) {
-        GetDlgItemText(dialog, kFirstUnitsField + line, gRecipe.units[view.top + line], kUnitsCharacters + 1);
+        GetCellText(dialog, kFirstUnitsField + line, gRecipe.units[view.top + line], kUnitsCharacters + 1);
     }
 }
 

@@ -66,6 +66,21 @@ TEST_F(PlanEditor, TypingAServingRedoesThatDayAndTheAverage) {
     EXPECT_FALSE(FileExists(kMealPlanFileName)) << "Cancel saves nothing";
 }
 
+// A cell keeps what it can hold whole: no control character, no half of a letter beyond ASCII.
+TEST_F(PlanEditor, ACellKeepsItsTextUpToAControlOrBrokenCharacterAndNeverHalfALetter) {
+    UserDialogRun run = RunWeek(WeekMealPlan, MakePlan("Pies", {{"Pie [1 slice]", 250.0f, {}}}),
+                                "type 470 \"1\x1b"
+                                "2\"\ntype 471 \"2\xC3\"\ntype 472 \"1\xC3\xA9\"\n"
+                                "type 473 \"12\xC3\xA9\"\ntype 474 \"3\x7f\"\nclick 2\n"
+                                "message \"Quorvin\" \"Discard the changes to Pies?\" yes\nexpect main\n");
+    ASSERT_EQ(run.exitCode, 0) << run.diagnostics;
+    EXPECT_STREQ(gPlan.amount[0][0], "1");
+    EXPECT_STREQ(gPlan.amount[0][1], "2");
+    EXPECT_STREQ(gPlan.amount[0][2], "1\xC3\xA9");
+    EXPECT_STREQ(gPlan.amount[0][3], "12");
+    EXPECT_STREQ(gPlan.amount[0][4], "3");
+}
+
 TEST_F(PlanEditor, TheLinesScrollOverTenRowsAndTypedCellsGoToTheRowsShown) {
     UserDialogRun run = RunWeek(WeekMealPlan, Rows(10),
                                 "scroll 422 lineup\nexpect text 430 \"Food 0 [1 cup]\"\n"

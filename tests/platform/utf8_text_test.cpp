@@ -67,6 +67,23 @@ TEST(Utf8Text, ControlCharactersAreFoundButLettersBeyondAsciiAreNot) {
         EXPECT_FALSE(HasControlCharacter(text)) << text;
     }
 }
+TEST(Utf8Text, TheCleanStartEndsAtTheFirstControlOrBrokenCharacter) {
+    const struct {
+        std::string text;
+        std::string clean;
+    } cases[] = {{"1.5", "1.5"},
+                 {"1\x1b"
+                  "2",
+                  "1"},
+                 {"ab\xC3", "ab"},
+                 {kE + "\xC0\xAF", kE},
+                 {"3\x7f", "3"},
+                 {"\tx", ""},
+                 {kE + kEuro, kE + kEuro},
+                 {"", ""}};
+    for (const auto& test : cases) EXPECT_EQ(CleanStart(test.text), test.clean) << test.text;
+}
+
 TEST(Utf8Text, BrokenCharactersAreFoundButWholeOnesAreNot) {
     const std::vector<std::string> broken = {"ab\xC3",
                                              kLatin1E,
