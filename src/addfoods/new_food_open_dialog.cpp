@@ -41,12 +41,14 @@ void ActOnSelection(HWND dialog, int command) {
     const int selected = ListBox_GetCurSel(list);
     if (selected >= 0 && command == kOpenButton) {
         const std::string name = ListBox_GetText(list, selected);
-        if (FileExists(kNewFoodFileName) && !NewFoodIsStored(name)) {
+        // Only the open itself can tell: a look before it leaves a moment for another window's delete.
+        const bool opened = Open_NewFood(name) == 0;
+        if (!opened && FileExists(kNewFoodFileName) && !NewFoodIsStored(name)) {
             DropVanishedEntry(dialog, kFoodList, selected, name);
             return;
         }
         // A food that cannot be loaded whole is not edited.
-        if (Open_NewFood(name) != 0) gFoodValues[0] = kNoNewFoodOpen;
+        if (!opened) gFoodValues[0] = kNoNewFoodOpen;
         EndDialog(dialog, command);
     } else if (selected >= 0 && command == kDeleteButton) {
         // The list shows what the file holds: an entry goes only with its line.

@@ -50,11 +50,11 @@ void OpenSelected(HWND dialog) {
     const int selected = ListBox_GetCurSel(list);
     if (selected >= 0) {
         const std::string name = ListBox_GetText(list, selected);
-        if (FileExists(WeekPlanFileName()) && PlanNameIsFree(name) == 1) {
+        // Only the open itself can tell: a look before it leaves a moment for another window's delete.
+        if (OpenPlan(name) != 0 && FileExists(WeekPlanFileName()) && PlanNameIsFree(name) == 1) {
             DropVanishedEntry(dialog, kPlanList, selected, name);
             return;
         }
-        OpenPlan(name);
     }
     EndDialog(dialog, kOpenButton);
 }

@@ -33,11 +33,11 @@ void ActOnSelection(HWND dialog, int command) {
     }
     if (command == kOpenButton && selected >= 0) {
         const std::string name = ListBox_GetText(list, selected);
-        if (!kRecipeFile.find(name)) {
+        // Only the open itself can tell: a look before it leaves a moment for another window's delete.
+        if (OpenRecipe(name) != 0 && kRecipeFile.opens() && !kRecipeFile.find(name)) {
             DropVanishedEntry(dialog, kRecipeList, selected, name);
             return;
         }
-        OpenRecipe(name);
     }
     EndDialog(dialog, command);
 }
