@@ -12,6 +12,7 @@
 #include "common/status.h"
 #include "common/stored_numbers.h"
 #include "common/text_helpers.h"
+#include "nutrition/food_file_search.h"
 #include "nutrition/food_files.h"
 #include "nutrition/food_line_reader.h"
 #include "nutrition/food_line_store.h"
@@ -122,10 +123,9 @@ int SaveNewFood() {
         return kStatusFailed;
     }
     const std::string name = ParseFoodName(line);
-    if (!gOpenedNewFood.allowsSave(NewFoodFile(), name)) return kStatusFailed;
     CopyInto(gFoodString, line);
-    const RewriteStatus status = StoreFoodLine(kNewFoodFileName, line);
-    const int saved = ReportRewrite(status, "Error opening ADDITIONAL FOODS file.");
-    if (saved == 0) gOpenedNewFood.set(NewFoodFile(), name, line);
-    return saved;
+    NoteFoodFileWritten();
+    // Every namesake is replaced: readers find only the first.
+    const RewriteStatus status = gOpenedNewFood.save(NewFoodFile(), name, line, LaterNamesakes::Replaced);
+    return ReportRewrite(status, "Error opening ADDITIONAL FOODS file.");
 }

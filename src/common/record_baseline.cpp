@@ -23,12 +23,24 @@ bool RecordBaseline::knows(const RecordFile& file, std::string_view name) const 
     return name_ == name && fileName_ == file.fileName();
 }
 
-bool RecordBaseline::allowsSave(const RecordFile& file, std::string_view name, HWND owner) const {
-    if (!knows(file, name)) return true;
-    const std::optional<std::string> stored = file.find(name);
-    if (stored == record_) return true;
-    const std::string question =
-        std::string(name) + (record_ ? " was changed by another window since you opened it. Replace it?"
-                                     : " was created by another window since you named it. Replace it?");
-    return MessageBox(owner, question, "Quorvin", MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES;
+RewriteStatus RecordBaseline::save(const RecordFile& file, std::string_view name, std::string_view record,
+                                   LaterNamesakes later, HWND owner) {
+    RewriteStatus status;
+    if (!knows(file, name)) {
+        status = file.replaceOrAppend(name, record, later);
+    } else {
+        // Asked as the window came by the name, whatever the other windows did to it in between.
+        const std::string question =
+            std::string(name) + (record_ ? " was changed by another window since you opened it. Replace it?"
+                                         : " was created by another window since you named it. Replace it?");
+        while ((status = file.replaceOrAppendIfStill(name, record_, record, later)) ==
+               RewriteStatus::ChangedMeanwhile) {
+            if (MessageBox(owner, question, "Quorvin", MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES) {
+                return status;
+            }
+            record_ = file.find(name);
+        }
+    }
+    if (status == RewriteStatus::Done) set(file, name, record);
+    return status;
 }

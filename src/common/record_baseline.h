@@ -18,11 +18,15 @@ public:
     void set(const RecordFile& file, std::string_view name, std::string_view record);
     void clear();
 
-    // True when a save of `name` may go ahead: nothing is known of the name, or the file holds what
-    // this window last saw, or the person answers Yes to "NAME was changed by another window since
-    // you opened it. Replace it?" (for a record this window opened) or "NAME was created by another
-    // window since you named it. Replace it?" (for a new name).
-    [[nodiscard]] bool allowsSave(const RecordFile& file, std::string_view name, HWND owner = HWND()) const;
+    // Stores `record` as `name` while the file holds what this window last saw of the name, as
+    // checked under the rewrite's lock (a record deleted since counts as changed); without a
+    // baseline of the name it is stored outright. Otherwise nothing is written and the person is
+    // asked "NAME was changed by another window since you opened it. Replace it?" (for a record this
+    // window opened) or "NAME was created by another window since you named it. Replace it?" (for a
+    // new name): on Yes, what the file holds now is taken as seen and the save tried again; on No
+    // the answer is ChangedMeanwhile. After Done, `record` is what this window saw.
+    [[nodiscard]] RewriteStatus save(const RecordFile& file, std::string_view name, std::string_view record,
+                                     LaterNamesakes later = LaterNamesakes::Dropped, HWND owner = HWND());
 
 private:
     bool knows(const RecordFile& file, std::string_view name) const;

@@ -47,9 +47,10 @@ std::optional<RecordRead> ReadRecords(const char* fileName, const RecordFormat& 
 using Edit = std::function<std::optional<std::string_view>(std::string_view record)>;
 
 // Copies the file through `edit`, then `appended` (when not empty) after the last record written,
-// then what could not be read.
+// then what could not be read. Once either sets `*abandoned`, nothing is written.
 RewriteStatus Rewrite(const char* fileName, const RecordFormat& format, bool createIfMissing, const Edit& edit,
-                      const std::function<std::string_view()>& appended) {
+                      const std::function<std::string_view()>& appended, const bool* abandoned = nullptr) {
+    const auto stop = [&] { return abandoned != nullptr && *abandoned; };
     RecordStreamBuffer fromBuffer, toBuffer;
     return RewriteByCopy(fileName, createIfMissing, [&](std::FILE* from, std::FILE* to) {
         fromBuffer.attach(from);
@@ -58,11 +59,14 @@ RewriteStatus Rewrite(const char* fileName, const RecordFormat& format, bool cre
         RecordRead read;
         while ((read = format.next(from, record)) == RecordRead::Whole) {
             const std::optional<std::string_view> written = edit(record);
+            if (stop()) return false;
             if (!written) continue;
             if (!Put(to, *written)) return false;
             last.assign(*written);
         }
-        if (const std::string_view extra = appended(); !extra.empty()) {
+        const std::string_view extra = appended();
+        if (stop()) return false;
+        if (!extra.empty()) {
             if (format.separator && !Put(to, format.separator(last))) return false;
             if (!Put(to, extra)) return false;
         }
@@ -103,16 +107,35 @@ std::optional<std::string> RecordFile::find(std::string_view name) const {
 }
 
 RewriteStatus RecordFile::replaceOrAppend(std::string_view name, std::string_view record, LaterNamesakes later) const {
+    return store(name, nullptr, record, later);
+}
+
+RewriteStatus RecordFile::replaceOrAppendIfStill(std::string_view name, const std::optional<std::string>& expected,
+                                                 std::string_view record, LaterNamesakes later) const {
+    return store(name, &expected, record, later);
+}
+
+RewriteStatus RecordFile::store(std::string_view name, const std::optional<std::string>* expected,
+                                std::string_view record, LaterNamesakes later) const {
     bool replaced = false;
-    return Rewrite(
+    bool changed = false;
+    const RewriteStatus status = Rewrite(
         fileName_, format_, missing_ == MissingFile::Created,
         [&](std::string_view old) -> std::optional<std::string_view> {
             if (format_.name(old) != name) return old;
             if (replaced && later == LaterNamesakes::Dropped) return std::nullopt;
+            // The first namesake is the record every reader finds under the name.
+            if (!replaced && expected != nullptr) changed = !*expected || **expected != old;
             replaced = true;
             return record;
         },
-        [&] { return replaced ? std::string_view() : record; });
+        [&] {
+            // A record that is gone since the caller saw it was changed as much as one rewritten.
+            if (!replaced && expected != nullptr) changed = expected->has_value();
+            return replaced ? std::string_view() : record;
+        },
+        &changed);
+    return changed ? RewriteStatus::ChangedMeanwhile : status;
 }
 
 RewriteStatus RecordFile::removeByName(std::string_view name) const {

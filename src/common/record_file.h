@@ -55,10 +55,19 @@ public:
     // `record` in place of the first record named `name`, or after the last readable record.
     [[nodiscard]] RewriteStatus replaceOrAppend(std::string_view name, std::string_view record,
                                                 LaterNamesakes later = LaterNamesakes::Dropped) const;
+    // The same, but only while the first record named `name` is `expected` (none when nullopt), as
+    // read under the rewrite's lock; otherwise nothing is written and the answer is ChangedMeanwhile.
+    [[nodiscard]] RewriteStatus replaceOrAppendIfStill(std::string_view name,
+                                                       const std::optional<std::string>& expected,
+                                                       std::string_view record,
+                                                       LaterNamesakes later = LaterNamesakes::Dropped) const;
     // Every record named `name` left out; a missing file stays missing (SourceMissing).
     [[nodiscard]] RewriteStatus removeByName(std::string_view name) const;
 
 private:
+    RewriteStatus store(std::string_view name, const std::optional<std::string>* expected, std::string_view record,
+                        LaterNamesakes later) const;
+
     const char* fileName_;
     const RecordFormat& format_;
     MissingFile missing_;

@@ -17,6 +17,12 @@ int ReportRewrite(RewriteStatus status, std::string_view missingMessage) {
     switch (status) {
     case RewriteStatus::Done: return 0;
     case RewriteStatus::SourceMissing: return ShowSaveFailure(status, missingMessage);
-    default: return ShowSaveFailure(status);
+    // The person was asked whether to replace the other window's record, and declined.
+    case RewriteStatus::ChangedMeanwhile: return kStatusFailed;
+    case RewriteStatus::ScratchFailed:
+    case RewriteStatus::CopyFailed:
+    case RewriteStatus::ReplaceFailed:
+    case RewriteStatus::Busy: return ShowSaveFailure(status);
     }
+    return ShowSaveFailure(status);
 }

@@ -13,5 +13,6 @@ int ShowSaveFailure(RewriteStatus status, std::string_view text = kScratchFailed
 
 // 0 when the rewrite was done; otherwise answers kStatusFailed after saying so: `missingMessage`
 // when the file to rewrite could not be opened, the scratch file's message otherwise, each with
-// the cause on its next line when there is more to say than that the file is not there.
+// the cause on its next line when there is more to say than that the file is not there. A save the
+// person declined to let replace another window's record (ChangedMeanwhile) fails without a word.
 int ReportRewrite(RewriteStatus status, std::string_view missingMessage);

@@ -66,10 +66,7 @@ int SavePlan() {
     PlanRecordBytes current;
     EncodePlan(gPlan, current);
     const RecordFile file = WeekPlanFile();
-    if (!gOpenedPlan.allowsSave(file, StoredPlanName(current))) return kStatusFailed;
-    const int saved = ReportWeekRewrite(file.replaceOrAppend(StoredPlanName(current), RecordView(current)));
-    if (saved == 0) gOpenedPlan.set(file, StoredPlanName(current), RecordView(current));
-    return saved;
+    return ReportWeekRewrite(gOpenedPlan.save(file, StoredPlanName(current), RecordView(current)));
 }
 
 void NotePlanNamed(const std::string& name) { gOpenedPlan.take(WeekPlanFile(), name); }

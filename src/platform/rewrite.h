@@ -12,6 +12,9 @@ enum class RewriteStatus {
     CopyFailed,     // the copy step reported failure, or a write failed: the old file stands
     ReplaceFailed,  // flushing or renaming failed: the old file stands
     Busy,           // another process holds the scratch file and did not let go in time
+    // Never answered here: a caller's copy that abandoned because the file no longer holds what
+    // the caller last saw of it answers this in place of CopyFailed; the old file stands.
+    ChangedMeanwhile,
 };
 
 // Copies `fileName` to `scratchName` through `copy` (which reads `from`, may be empty when the

@@ -55,13 +55,9 @@ int OpenRecipe(std::string_view name) {
 int SaveRecipe() {
     SanitiseField(gRecipe.name);
     const std::string name(gRecipe.name);
-    if (!gOpenedRecipe.allowsSave(kRecipeFile, name)) return kStatusFailed;
-    const std::string record = EncodeRecipe();
     // Every namesake is replaced: the food line stands for one recipe of the name.
-    const RewriteStatus status = kRecipeFile.replaceOrAppend(name, record, LaterNamesakes::Replaced);
-    const int saved = ReportRewrite(status, "Error opening RECIPE file.");
-    if (saved == 0) gOpenedRecipe.set(kRecipeFile, name, record);
-    return saved;
+    const RewriteStatus status = gOpenedRecipe.save(kRecipeFile, name, EncodeRecipe(), LaterNamesakes::Replaced);
+    return ReportRewrite(status, "Error opening RECIPE file.");
 }
 
 void NoteRecipeNamed(std::string_view name) {

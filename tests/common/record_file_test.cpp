@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,5 +116,39 @@ TEST(FoodLineFile, KeepsEveryByteAndEndsAnUnfinishedLineBeforeAppending) {
     EXPECT_EQ(WorkingDirectory::Read(kFile), Line("A") + odd + "\r\n" + Line("NEW"));
     ASSERT_EQ(file.removeByName("A"), RewriteStatus::Done);
     EXPECT_EQ(WorkingDirectory::Read(kFile), odd + "\r\n" + Line("NEW"));
+}
+
+// A save that may replace only what its window last saw under the name: the first record of the
+// name, read by the rewrite itself. Otherwise nothing is written, not even a scratch file.
+TEST(RecordFileIfStill, StoresOnlyOverTheRecordLastSeen) {
+    const std::string seen = "99999,USER,TEA,1 cup,100,5\r\n";
+    const std::string others = "99999,USER,TEA,1 mug,100,9\r\n";
+    const std::string mine = "99999,USER,TEA,1 pot,100,7\r\n";
+    struct Case {
+        const char* label;
+        std::optional<std::string> stored;  // no file when nullopt
+        std::optional<std::string> expected;
+        std::optional<std::string> after;  // nullopt: ChangedMeanwhile, the file as it was
+    };
+    const Case cases[] = {
+        {"the record seen", Line("A") + seen + Line("B"), seen, Line("A") + mine + Line("B")},
+        {"none seen and none there", Line("A"), std::nullopt, Line("A") + mine},
+        {"none seen and no file", std::nullopt, std::nullopt, mine},
+        {"another's record in place of the one seen", Line("A") + others + Line("B"), seen, std::nullopt},
+        {"another's record where none was seen", Line("A") + others, std::nullopt, std::nullopt},
+        {"the record seen removed since", Line("A") + Line("B"), seen, std::nullopt},
+        {"the file removed since", std::nullopt, seen, std::nullopt},
+        {"the record seen behind another's namesake", Line("A") + others + seen, seen, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        WorkingDirectory directory;
+        if (c.stored) WorkingDirectory::Write(kFile, *c.stored);
+        const RewriteStatus status = RecordFile(kFile, kFoodLineFormat).replaceOrAppendIfStill("TEA", c.expected, mine);
+        EXPECT_EQ(status, c.after ? RewriteStatus::Done : RewriteStatus::ChangedMeanwhile) << c.label;
+        const std::optional<std::string> now = c.after ? c.after : c.stored;
+        EXPECT_EQ(std::filesystem::exists(kFile), now.has_value()) << c.label;
+        EXPECT_EQ(WorkingDirectory::Read(kFile), now.value_or("")) << c.label;
+        EXPECT_FALSE(std::filesystem::exists(kScratchFileName)) << c.label;
+    }
 }
 }  // namespace

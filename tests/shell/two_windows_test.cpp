@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,13 +31,18 @@
 #include "support/working_directory.h"
 
 namespace {
-// Answers every question with `answer` and keeps what was asked.
+// Answers the questions with `answers` in turn, then with `answer`, and keeps what was asked.
 class AnsweringDriver : public FakeDriver {
 public:
     int answer = IDNO;
+    std::deque<int> answers;
     int messageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) override {
         FakeDriver::messageBox(owner, text, caption, style);
-        return (style & MB_YESNO) == MB_YESNO ? answer : IDOK;
+        if ((style & MB_YESNO) != MB_YESNO) return IDOK;
+        if (answers.empty()) return answer;
+        const int next = answers.front();
+        answers.pop_front();
+        return next;
     }
 };
 
@@ -116,6 +123,7 @@ std::vector<Kind> Kinds() {
 class TwoWindows : public SessionTestWithParam<Kind> {
 protected:
     TwoWindows() { SetDriver(&answering); }
+    ~TwoWindows() override { SetRewriteFaultHook(nullptr); }
     AnsweringDriver answering;
 };
 
@@ -145,6 +153,62 @@ TEST_P(TwoWindows, ASaveOverWhatTheOtherStoredSinceAsksAndNoKeepsTheOthers) {
                 EXPECT_EQ(kind.save(), 0) << kind.label;
                 EXPECT_TRUE(answering.messageBoxes.empty()) << "its own save is no other window's, " << kind.label;
             }
+        }
+    }
+}
+
+// The other window's save lands after this one last looked at the file, just before its rewrite
+// takes the lock: it is asked about all the same, and No keeps the other's file byte for byte. A
+// second landing after Yes (here the other window deleting the entry) is asked about again.
+TEST_P(TwoWindows, ASaveLandingJustBeforeTheRewriteIsAskedAbout) {
+    const Kind& kind = GetParam();
+    struct Case {
+        std::deque<int> answers;
+        int landings;
+        bool mine;  // this window's save stored; otherwise what the other window left
+    };
+    const Case cases[] = {
+        {{IDNO}, 1, false},
+        {{IDYES}, 1, true},
+        {{IDYES, IDNO}, 2, false},
+        {{IDYES, IDYES}, 2, true},
+    };
+    for (bool stored : {true, false}) {
+        const std::string question = stored ? "TEA was changed by another window since you opened it. Replace it?"
+                                            : "TEA was created by another window since you named it. Replace it?";
+        std::remove(kind.fileName);
+        kind.begin("TEA", stored);
+        kind.edit("TEA");
+        ASSERT_EQ(kind.save(), 0) << kind.label;
+        const std::string mine = WorkingDirectory::Read(kind.fileName);
+        const std::string others = kind.othersFile("TEA");
+        ASSERT_NE(mine, others) << kind.label;
+
+        for (const Case& c : cases) {
+            std::remove(kind.fileName);
+            kind.begin("TEA", stored);
+            kind.edit("TEA");
+            int locks = 0;
+            SetRewriteFaultHook([&](RewriteStep step) {
+                if (step != RewriteStep::Lock) return false;
+                if (locks == 0) WorkingDirectory::Write(kind.fileName, others);
+                if (locks == 1 && c.landings == 2) std::remove(kind.fileName);
+                ++locks;
+                return false;
+            });
+            answering.messageBoxes.clear();
+            answering.answers = c.answers;
+            const int saved = kind.save();
+            SetRewriteFaultHook(nullptr);
+            EXPECT_EQ(answering.messageBoxes,
+                      std::vector<std::string>(c.answers.size(), std::string("Quorvin: ") + question))
+                << kind.label << ", " << c.landings << " landings";
+            EXPECT_EQ(saved == 0, c.mine) << kind.label;
+            const std::string left = c.landings == 1 ? others : "";
+            EXPECT_EQ(std::filesystem::exists(kind.fileName), c.mine || c.landings == 1) << kind.label;
+            // Compared whole, not shown: a plan file is thousands of bytes.
+            EXPECT_TRUE(WorkingDirectory::Read(kind.fileName) == (c.mine ? mine : left))
+                << kind.label << (c.mine ? ": this window's record stored" : ": what the other window left kept");
         }
     }
 }
