@@ -47,7 +47,8 @@ std::optional<RecordRead> ReadRecords(const char* fileName, const RecordFormat& 
 using Edit = std::function<std::optional<std::string_view>(std::string_view record)>;
 
 // Copies the file through `edit`, then `appended` (when not empty) after the last record written,
-// then what could not be read. Once either sets `*abandoned`, nothing is written.
+// or before the first where the kind ends by its counts and the file holds what could not be read,
+// then that. Once either sets `*abandoned`, nothing is written.
 RewriteStatus Rewrite(const char* fileName, const RecordFormat& format, bool createIfMissing, const Edit& edit,
                       const std::function<std::string_view()>& appended, const bool* abandoned = nullptr) {
     const auto stop = [&] { return abandoned != nullptr && *abandoned; };
@@ -56,21 +57,34 @@ RewriteStatus Rewrite(const char* fileName, const RecordFormat& format, bool cre
         fromBuffer.attach(from);
         toBuffer.attach(to);
         std::string record, last;
+        // Held back while where an added record goes is open.
+        std::string kept;
+        const auto keep = [&](std::string_view bytes) {
+            if (!format.endsByItsCounts) return Put(to, bytes);
+            kept.append(bytes);
+            return true;
+        };
         RecordRead read;
         while ((read = format.next(from, record)) == RecordRead::Whole) {
             const std::optional<std::string_view> written = edit(record);
             if (stop()) return false;
             if (!written) continue;
-            if (!Put(to, *written)) return false;
+            if (!keep(*written)) return false;
             last.assign(*written);
         }
         const std::string_view extra = appended();
         if (stop()) return false;
-        if (!extra.empty()) {
-            if (format.separator && !Put(to, format.separator(last))) return false;
-            if (!Put(to, extra)) return false;
+        const bool damaged = read != RecordRead::End;
+        if (format.endsByItsCounts && damaged && !extra.empty()) {
+            if (!Put(to, extra) || !Put(to, kept)) return false;
+        } else {
+            if (format.endsByItsCounts && !Put(to, kept)) return false;
+            if (!extra.empty()) {
+                if (format.separator && !Put(to, format.separator(last))) return false;
+                if (!Put(to, extra)) return false;
+            }
         }
-        return read == RecordRead::End || (Put(to, record) && CopyRest(from, to));
+        return !damaged || (Put(to, record) && CopyRest(from, to));
     });
 }
 }  // namespace

@@ -26,6 +26,10 @@ struct RecordFormat {
     std::string (*name)(std::string_view record);
     // What must come between the last record kept and one appended after it.
     std::string_view (*separator)(std::string_view last) = nullptr;
+    // Whether a record ends only where its own counts say. Then the first unreadable byte may lie
+    // inside a record a damaged count misled the reader about, and a record added to a damaged file
+    // goes first, where it splits none. Such a kind has no separator.
+    bool endsByItsCounts = false;
 };
 
 // The next `size` bytes: Whole, End at the end of the file, Unreadable for a part-record.
@@ -52,7 +56,8 @@ public:
     [[nodiscard]] bool readsToItsEnd() const;
     // The first record named `name`.
     [[nodiscard]] std::optional<std::string> find(std::string_view name) const;
-    // `record` in place of the first record named `name`, or after the last readable record.
+    // `record` in place of the first record named `name`, or after the last readable record
+    // (before the first, in a damaged file of a kind that ends by its counts).
     [[nodiscard]] RewriteStatus replaceOrAppend(std::string_view name, std::string_view record,
                                                 LaterNamesakes later = LaterNamesakes::Dropped) const;
     // The same, but only while the first record named `name` is `expected` (none when nullopt), as

@@ -56,7 +56,7 @@ RecordRead NextRecipe(std::FILE* file, std::string& bytes) {
 std::string NameOfRecipe(std::string_view record) { return std::string(StoredRecipeName(record)); }
 }  // namespace
 
-const RecordFormat kRecipeFormat{NextRecipe, NameOfRecipe};
+const RecordFormat kRecipeFormat{NextRecipe, NameOfRecipe, nullptr, true};
 
 std::string_view StoredRecipeName(std::string_view record) {
     return StoredFieldText(record.substr(kNameOffset, kRecipeNameSize));

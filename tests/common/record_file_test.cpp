@@ -49,6 +49,9 @@ struct Kind {
     std::string readable;
     // What a reader cannot take as a record, with everything after it: from there the rest is kept.
     std::string unreadable;
+    // Where records end only by their counts, the damage may have begun inside the last record
+    // read: a new record goes first.
+    bool newGoesFirst = false;
 };
 
 std::string UserRecord(const std::string& name) { return Fixed(name, kUserRecordSize, 'u'); }
@@ -66,12 +69,14 @@ std::vector<Kind> Kinds() {
         {"mealplan.dbs", kPlanFormat, PlanRecord, std::string(kPlanRecordSize, '\x01') + PlanRecord("Dish 2"),
          std::string(6000, 'p')},
         // A damaged count: the records after it cannot be found, and must not be lost.
-        {"recipe.dbs -1", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", -1) + Recipe("Dish 2")},
-        {"recipe.dbs 32767", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 32767) + Recipe("Dish 2")},
-        {"recipe.dbs 40", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 40) + Recipe("Dish 2")},
+        {"recipe.dbs -1", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", -1) + Recipe("Dish 2"), true},
+        {"recipe.dbs 32767", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 32767) + Recipe("Dish 2"), true},
+        {"recipe.dbs 40", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 40) + Recipe("Dish 2"), true},
         // A damaged notes length that reaches into the next record: its name's zero bytes are no
         // notes, so the damage is found where it is, not inside the next record.
-        {"recipe.dbs notes 40", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 1, 40) + Recipe("Dish 2")},
+        {"recipe.dbs notes 40", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 1, 40) + Recipe("Dish 2"), true},
+        // One more byte of notes reads as a record, and the damage is found inside the next one.
+        {"recipe.dbs notes 3", kRecipeFormat, RecipeRecord, "", Recipe("Dish 1", 1, 3) + Recipe("Dish 2"), true},
     };
 }
 
@@ -87,9 +92,10 @@ TEST_P(RecordFileKinds, ARewriteKeepsWhatItCannotReadInItsPlace) {
     WorkingDirectory::Write(kFile, before);
 
     ASSERT_EQ(file.replaceOrAppend("New", kind.record("New")), RewriteStatus::Done);
-    EXPECT_EQ(WorkingDirectory::Read(kFile),
-              kind.record("Dish 0") + kind.readable + kind.record("New") + kind.unreadable)
-        << "the new record where readers find it, the rest as it was";
+    const std::string added = kind.newGoesFirst
+                                  ? kind.record("New") + kind.record("Dish 0") + kind.readable + kind.unreadable
+                                  : kind.record("Dish 0") + kind.readable + kind.record("New") + kind.unreadable;
+    EXPECT_EQ(WorkingDirectory::Read(kFile), added) << "the new record where readers find it, the rest as it was";
     EXPECT_TRUE(file.find("New"));
 
     ASSERT_EQ(file.replaceOrAppend("Dish 0", kind.record("Dish 0")), RewriteStatus::Done);

@@ -170,10 +170,10 @@ TEST_F(RecipeFileTest, ADamagedFileIsReadUpToItsDamage) {
         EXPECT_EQ(RecipeNameIsFree("Other"), 1);
         MakeRecipe("Other", 1, {});
         ASSERT_EQ(SaveRecipe(), 0);
-        const std::vector<std::string> names = StoredNames();
-        ASSERT_GE(names.size(), 2u);
-        EXPECT_EQ(names.front(), "Good");
-        EXPECT_EQ(names.back(), "Other");
+        // The new recipe goes first: the damage may have begun inside the record read before it.
+        EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Other", "Good"}));
+        const std::string stored = WorkingDirectory::Read(kRecipeFileName);
+        EXPECT_TRUE(stored.ends_with(good + damage.tail)) << "what was there is kept whole after it";
     }
 }
 
