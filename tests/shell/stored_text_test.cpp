@@ -1,6 +1,6 @@
 // What a person types for a name or a serving size is stored whole or refused in words: a text
 // longer than its record keeps (accented letters take two bytes) or holding a control character
-// is never cut or stored as typed.
+// is never cut or stored as typed, and the dialog stays open with the text as typed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,34 +28,45 @@ struct NameCase {
     const char* resource;
     DialogProcedure procedure;
     int field;
-    const char* what;
+    const char* kind;  // "plan": what the messages call a "plan name"
 };
 
-class TooLongNameTest : public testing::TestWithParam<NameCase> {
+class NameDialogTest : public testing::TestWithParam<NameCase> {
 protected:
     PlannerDirectory directory;
 };
 
 // 10 accented letters need 20 bytes of the 19 a name keeps; 9 of them fit.
-TEST_P(TooLongNameTest, IsRefusedInWordsAndKeptAsTypedWhileAShorterOneIsTaken) {
+TEST_P(NameDialogTest, ATooLongNameIsRefusedInWordsAndKeptAsTypedWhileAShorterOneIsTaken) {
     const NameCase& c = GetParam();
     const std::string field = std::to_string(c.field);
     const std::string script = "type " + field + " \"" + Repeated(kEAcute, 10) +
-                               "\"\nkey enter\nmessage \"Quorvin INPUT ERROR\" \"The " + c.what +
-                               " is too long: 19 letters fit, and an accented letter or a symbol takes the room of 2 "
-                               "to 4.\"\nexpect dialog " +
+                               "\"\nkey enter\nmessage \"Quorvin INPUT ERROR\" \"The " + c.kind +
+                               " name is too long: 19 letters fit, and an accented letter or a symbol takes the room "
+                               "of 2 to 4.\"\nexpect dialog " +
                                c.resource + "\nexpect text " + field + " \"" + Repeated(kEAcute, 10) + "\"\ntype " +
                                field + " \"" + Repeated(kEAcute, 9) + "\"\nkey enter\nexpect main\n";
     UserDialogRun run = RunUserDialog(c.resource, c.procedure, script, [] {});
     EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, TooLongNameTest,
-                         testing::Values(NameCase{"PLAN_NEWNAME", PLANNEWNAMEDIALOGPROC, 700, "plan name"},
-                                         NameCase{"NEWNAME_FOOD", FOODNEWNAMEDIALOGPROC, 339, "food name"},
+TEST_P(NameDialogTest, ANameWithATabIsRefusedAndKeptAsTyped) {
+    const NameCase& c = GetParam();
+    const std::string field = std::to_string(c.field);
+    const std::string script = "type " + field + " \"Oat\tbar\"\nkey enter\nmessage \"Quorvin INPUT ERROR\" \"A " +
+                               c.kind + " name cannot hold tabs, line breaks or other control characters.\"\n" +
+                               "expect dialog " + c.resource + "\nexpect text " + field + " \"Oat\tbar\"\n" + "type " +
+                               field + " \"Oat bar\"\nkey enter\nexpect main\n";
+    UserDialogRun run = RunUserDialog(c.resource, c.procedure, script, [] {});
+    EXPECT_EQ(run.exitCode, 0) << run.diagnostics;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameDialogTest,
+                         testing::Values(NameCase{"PLAN_NEWNAME", PLANNEWNAMEDIALOGPROC, 700, "plan"},
+                                         NameCase{"NEWNAME_FOOD", FOODNEWNAMEDIALOGPROC, 339, "food"},
                                          NameCase{"RECIPE_NEWNAME", RECIPENEWNAMEDIALOGPROC, kRecipeNameField,
-                                                  "recipe name"}),
-                         [](const auto& test) { return std::string(test.param.resource).substr(0, 6); });
+                                                  "recipe"}),
+                         [](const auto& test) { return std::string(test.param.kind); });
 
 class ServingSizeTest : public testing::Test {
 protected:
