@@ -7,6 +7,7 @@
 #include "common/rewrite.h"
 #include "common/text_helpers.h"
 #include "file_input.h"
+#include "first_recipe.h"
 #include "fuzz_check.h"
 #include "platform/files.h"
 #include "recipes/recipe_file.h"
@@ -14,12 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteInputFile(kRecipeFileName, data, size);
-    std::string first;
-    ForEachRecipeName([&](std::string_view name) {
-        first = name;
-        return false;
-    });
-    OpenRecipe(first);
+    OpenFirstRecipe();
     if (gRecipe.name[0] == '\0') CopyInto(gRecipe.name, "Fuzzed");
     Require(gRecipe.ingredientCount >= 0 && gRecipe.ingredientCount <= kRecipeIngredients, "a count the table holds");
     if (SaveRecipe() == 0) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/text_helpers.h"
+#include "first_recipe.h"
 #include "fuzz_check.h"
 #include "input_parts.h"
 #include "nutrition/food_files.h"
@@ -42,12 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteInputFile(kNewFoodFileName, parts[2]);
     WriteInputFile(kRecipeFoodFileName, kOtherLine);
     NoteFoodFileLength();
-    std::string first;
-    ForEachRecipeName([&](std::string_view name) {
-        first = name;
-        return false;
-    });
-    OpenRecipe(first);
+    OpenFirstRecipe();
     if (gRecipe.name[0] == '\0') CopyInto(gRecipe.name, "Fuzzed");
     if (SaveRecipeFood() == 0) {
         Require(FoodStringView().size() <= static_cast<std::size_t>(kFoodLineMax), "the recipe's line fits a line");

@@ -7,7 +7,6 @@
 #include "plans/plan_files.h"
 #include "plans/plan_name_dialogs.h"
 #include "plans/plan_record_bytes.h"
-#include "platform/files.h"
 #include "platform/windows.h"
 
 namespace {
@@ -50,8 +49,9 @@ void OpenSelected(HWND dialog) {
     const int selected = ListBox_GetCurSel(list);
     if (selected >= 0) {
         const std::string name = ListBox_GetText(list, selected);
-        // Only the open itself can tell: a look before it leaves a moment for another window's delete.
-        if (OpenPlan(name) != 0 && FileExists(WeekPlanFileName()) && PlanNameIsFree(name) == 1) {
+        // An open that fails on a file that opens found no such name. Only the open can tell: a look
+        // before it would leave a moment for another window's delete.
+        if (OpenPlan(name) != 0 && WeekPlanFile().opens()) {
             DropVanishedEntry(dialog, kPlanList, selected, name);
             return;
         }

@@ -33,8 +33,9 @@ void ActOnSelection(HWND dialog, int command) {
     }
     if (command == kOpenButton && selected >= 0) {
         const std::string name = ListBox_GetText(list, selected);
-        // Only the open itself can tell: a look before it leaves a moment for another window's delete.
-        if (OpenRecipe(name) != 0 && kRecipeFile.opens() && !kRecipeFile.find(name)) {
+        // An open that fails on a file that opens found no such name. Only the open can tell: a look
+        // before it would leave a moment for another window's delete.
+        if (OpenRecipe(name) != 0 && kRecipeFile.opens()) {
             DropVanishedEntry(dialog, kRecipeList, selected, name);
             return;
         }
