@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,63 +65,61 @@ struct Program {
     const EmbeddedResources& (*embedded)();
 };
 
-class PlannerDialogs : public testing::TestWithParam<Program> {};
+class PlannerDialogs : public testing::TestWithParam<Program> {
+protected:
+    // Opens each dialog of the program on its own, as the desktop shows it, for `check`.
+    static void CheckEveryDialog(const std::function<void(const DialogTemplate&, TopLevelWindow&)>& check) {
+        const ResourceSet resources = WholeResourceSet(GetParam().embedded());
+        ASSERT_FALSE(resources.dialogs.empty());
+        for (const DialogTemplate& dialog : resources.dialogs) {
+            DesktopRun desktop;
+            gDialogName = dialog.name;
+            desktop.then([&] {
+                TopLevelWindow* window = desktop.driver().windowWidget(ActiveInputWindow());
+                ASSERT_NE(window, nullptr) << dialog.name;
+                check(dialog, *window);
+                window->close();
+            });
+            desktop.run(resources, OpenOneDialog);
+        }
+    }
+};
 
 TEST_P(PlannerDialogs, EveryTextHasRoomForItsLettersDescendersIncluded) {
-    const ResourceSet resources = WholeResourceSet(GetParam().embedded());
-    ASSERT_FALSE(resources.dialogs.empty());
-    for (const DialogTemplate& dialog : resources.dialogs) {
-        DesktopRun desktop;
-        gDialogName = dialog.name;
-        desktop.then([&] {
-            TopLevelWindow* window = desktop.driver().windowWidget(ActiveInputWindow());
-            ASSERT_NE(window, nullptr) << dialog.name;
-            for (QWidget* widget : window->findChildren<QWidget*>()) {
-                QString text = ShownText(widget);
-                if (text.isEmpty() || qobject_cast<QGroupBox*>(widget)) continue;
-                QFontMetrics metrics(widget->font());
-                EXPECT_GE(widget->height(), metrics.height())
-                    << dialog.name << ": \"" << text.toStdString() << "\" " << widget->height() << " < "
-                    << metrics.height() << " font " << widget->font().toString().toStdString();
-                EXPECT_FALSE(InkOnLastRow(widget)) << dialog.name << ": \"" << text.toStdString() << "\" is cut";
-            }
-            window->close();
-        });
-        desktop.run(resources, OpenOneDialog);
-    }
+    CheckEveryDialog([](const DialogTemplate& dialog, TopLevelWindow& window) {
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            QString text = ShownText(widget);
+            if (text.isEmpty() || qobject_cast<QGroupBox*>(widget)) continue;
+            QFontMetrics metrics(widget->font());
+            EXPECT_GE(widget->height(), metrics.height())
+                << dialog.name << ": \"" << text.toStdString() << "\" " << widget->height() << " < " << metrics.height()
+                << " font " << widget->font().toString().toStdString();
+            EXPECT_FALSE(InkOnLastRow(widget)) << dialog.name << ": \"" << text.toStdString() << "\" is cut";
+        }
+    });
 }
 
 // A dialog never grows past the screen: what does not fit scrolls, with every control inside the
 // scrolled area and the scroll bars reaching its far edges.
 TEST_P(PlannerDialogs, EveryDialogFitsTheScreenAndScrollsWhatDoesNot) {
-    const ResourceSet resources = WholeResourceSet(GetParam().embedded());
-    ASSERT_FALSE(resources.dialogs.empty());
-    for (const DialogTemplate& dialog : resources.dialogs) {
-        DesktopRun desktop;
-        gDialogName = dialog.name;
-        desktop.then([&] {
-            TopLevelWindow* window = desktop.driver().windowWidget(ActiveInputWindow());
-            ASSERT_NE(window, nullptr) << dialog.name;
-            const QSize room = window->screen()->availableGeometry().size();
-            EXPECT_LE(window->width(), room.width()) << dialog.name;
-            EXPECT_LE(window->height(), room.height()) << dialog.name;
-            auto* scroller = window->findChild<QScrollArea*>();
-            ASSERT_NE(scroller, nullptr) << dialog.name;
-            QWidget* area = scroller->widget();
-            for (QWidget* widget : window->findChildren<QWidget*>()) {
-                if (!widget->property(Control::kHandleProperty).isValid()) continue;
-                EXPECT_TRUE(area->isAncestorOf(widget)) << dialog.name;
-                EXPECT_TRUE(area->rect().contains(widget->geometry())) << dialog.name;
-            }
-            QCoreApplication::processEvents();
-            EXPECT_GE(scroller->verticalScrollBar()->maximum(), area->height() - scroller->viewport()->height())
-                << dialog.name;
-            EXPECT_GE(scroller->horizontalScrollBar()->maximum(), area->width() - scroller->viewport()->width())
-                << dialog.name;
-            window->close();
-        });
-        desktop.run(resources, OpenOneDialog);
-    }
+    CheckEveryDialog([](const DialogTemplate& dialog, TopLevelWindow& window) {
+        const QSize room = window.screen()->availableGeometry().size();
+        EXPECT_LE(window.width(), room.width()) << dialog.name;
+        EXPECT_LE(window.height(), room.height()) << dialog.name;
+        auto* scroller = window.findChild<QScrollArea*>();
+        ASSERT_NE(scroller, nullptr) << dialog.name;
+        QWidget* area = scroller->widget();
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            if (!widget->property(Control::kHandleProperty).isValid()) continue;
+            EXPECT_TRUE(area->isAncestorOf(widget)) << dialog.name;
+            EXPECT_TRUE(area->rect().contains(widget->geometry())) << dialog.name;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_GE(scroller->verticalScrollBar()->maximum(), area->height() - scroller->viewport()->height())
+            << dialog.name;
+        EXPECT_GE(scroller->horizontalScrollBar()->maximum(), area->width() - scroller->viewport()->width())
+            << dialog.name;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PlannerDialogs,
